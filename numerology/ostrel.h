@@ -1,0 +1,43 @@
+#pragma once
+// The numerology primitives: reduction of numbers, letter values and the numbers of a name.
+// Pure functions of their arguments; text is Windows-1251, one byte a character.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Ostrel {
+
+// Reduces by repeated digit sums to one digit, stopping at the master numbers 11, 22 and 33.
+// Numbers below 10, negative ones included, come back unchanged.
+std::int32_t ReduceKeepMaster(std::int32_t n);
+// Reduces by repeated digit sums to one digit, with no exception.
+std::int32_t ReduceToDigit(std::int32_t n);
+// The first of 13, 14, 16 and 19 met on the chain of digit sums of n, or 0. Throws EConvertError
+// for a negative n, whose text holds a "-".
+std::int32_t FindKarmicNumber(std::int32_t n);
+// The sum of the decimal digits of n >= 0.
+std::int32_t DigitSum(std::int64_t n);
+
+// Value 1 to 9 of a Latin or Russian letter, 0 for any other character.
+std::int32_t GetLetterValue(char c);
+std::int32_t GetVowelValue(char c);
+std::int32_t GetConsonantValue(char c);
+
+// The number of one name field: each blank-separated word reduced with the master numbers
+// kept, then their total reduced the same way.
+std::int32_t CalcNameNumber(std::string_view text);
+std::int32_t CalcVowelNumber(std::string_view text);
+std::int32_t CalcConsonantNumber(std::string_view text);
+
+// How many letters of each value 1 to 9 a text holds. The counters do not wrap.
+struct TSpectrum {
+  std::array<std::uint32_t, 9> counts{};
+  std::uint32_t& operator[](int value) { return counts[value - 1]; }
+  std::uint32_t operator[](int value) const { return counts[value - 1]; }
+  bool operator==(const TSpectrum&) const = default;
+};
+
+void CountSpectrum(std::string_view text, TSpectrum& spectrum);
+
+}  // namespace Ostrel

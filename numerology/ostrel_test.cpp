@@ -1,0 +1,170 @@
+#include "numerology/ostrel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/exceptions.h"
+#include "platform/text.h"
+
+namespace Ostrel {
+namespace {
+
+struct ReduceCase {
+  std::int32_t n;
+  std::int32_t keep_master;
+  std::int32_t to_digit;
+  std::int32_t karmic;
+};
+
+const ReduceCase kReduceCases[] = {
+    {0, 0, 0, 0},      {9, 9, 9, 0},      {10, 1, 1, 0},     {11, 11, 2, 0},    {12, 3, 3, 0},
+    {13, 4, 4, 13},    {14, 5, 5, 14},    {15, 6, 6, 0},     {16, 7, 7, 16},    {17, 8, 8, 0},
+    {18, 9, 9, 0},     {19, 1, 1, 19},    {22, 22, 4, 0}, {29, 11, 2, 0},   {33, 33, 6, 0},
+    {38, 11, 2, 0},    {44, 8, 8, 0},     {49, 4, 4, 13},    {59, 5, 5, 14},    {79, 7, 7, 16},
+    {99, 9, 9, 0},     {199, 1, 1, 19},   {499, 22, 4, 0},   {1970, 8, 8, 0},   {1975, 22, 4, 0},
+    {9996, 33, 6, 0},       // digits add up to 33
+    {9999994, 4, 4, 13},  // digits add up to 58 -> 13 -> 4
+    {2147483647, 1, 1, 0},  // 46 -> 10 -> 1
+};
+
+TEST(Reduce, TableOfNumbers) {
+  for (const auto& c : kReduceCases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(ReduceKeepMaster(c.n), c.keep_master);
+    EXPECT_EQ(ReduceToDigit(c.n), c.to_digit);
+    EXPECT_EQ(FindKarmicNumber(c.n), c.karmic);
+  }
+}
+
+TEST(Reduce, NegativeNumbers) {
+  EXPECT_EQ(ReduceKeepMaster(-5), -5);
+  EXPECT_EQ(ReduceToDigit(-5), -5);
+  EXPECT_EQ(ReduceKeepMaster(-2147483647 - 1), -2147483647 - 1);
+  try {
+    FindKarmicNumber(-5);
+    FAIL() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'-' is not a valid integer value");
+  }
+}
+
+// The letters of both alphabets with their values and classes, written out from the table of
+// the method: value, vowels, consonants.
+struct LetterRow {
+  int value;
+  const char* latin_vowels;
+  const char* latin_consonants;
+  const char* russian_vowels;
+  const char* russian_consonants;
+};
+
+const LetterRow kLetterRows[] = {
+    {1, "A", "JS", "АИ", "СЪ"},  {2, "", "BKT", "Ы", "БЙТ"}, {3, "U", "CL", "У", "ВКЬ"},
+    {4, "", "DMV", "Э", "ГЛФ"},  {5, "EW", "N", "Ю", "ДМХ"}, {6, "O", "FX", "ЕЯ", "НЦ"},
+    {7, "Y", "GP", "ЁО", "Ч"},   {8, "", "HQZ", "", "ЖПШ"},  {9, "I", "R", "", "ЗРЩ"},
+};
+
+// Small letters of the code page: Latin +32; Russian +32, and ё is 184 for Ё (168).
+char SmallOf(char capital) {
+  const auto code = static_cast<unsigned char>(capital);
+  return static_cast<char>(code == 168 ? 184 : code + 32);
+}
+
+TEST(Letters, EveryLetterOfBothAlphabets) {
+  int letters = 0;
+  auto check = [&](const std::string& ansi_letters, int value, bool vowel) {
+    for (char capital : ansi_letters) {
+      for (char c : {capital, SmallOf(capital)}) {
+        SCOPED_TRACE(ToUtf8(std::string(1, c)));
+        EXPECT_EQ(GetLetterValue(c), value);
+        EXPECT_EQ(GetVowelValue(c), vowel ? value : 0);
+        EXPECT_EQ(GetConsonantValue(c), vowel ? 0 : value);
+        ++letters;
+      }
+    }
+  };
+  for (const auto& row : kLetterRows) {
+    check(row.latin_vowels, row.value, true);
+    check(row.latin_consonants, row.value, false);
+    check(FromUtf8(row.russian_vowels), row.value, true);
+    check(FromUtf8(row.russian_consonants), row.value, false);
+  }
+  EXPECT_EQ(letters, 118);
+
+  // Every other byte is worth nothing and is neither vowel nor consonant.
+  int non_letters = 0;
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+                        code == 168 || code == 184 || code >= 192;
+    if (letter) continue;
+    EXPECT_EQ(GetLetterValue(c) + GetVowelValue(c) + GetConsonantValue(c), 0) << code;
+    ++non_letters;
+  }
+  EXPECT_EQ(non_letters, 256 - 118);
+  for (const char* other : {"Ґ", "ґ", "Є", "є", "І", "і", "Ї", "ї", "Ў", "ў", "\u00a0"}) {
+    EXPECT_EQ(GetLetterValue(FromUtf8(other)[0]), 0) << other;
+  }
+}
+
+struct NameCase {
+  const char* text;  // UTF-8
+  std::int32_t name, vowel, consonant;
+};
+
+const NameCase kNameCases[] = {
+    {"", 0, 0, 0},
+    {"   ", 0, 0, 0},
+    {"123", 0, 0, 0},
+    {"Иван", 11, 2, 9},
+    {"Мария", 22, 8, 5},
+    {"Анна", 5, 2, 3},
+    {"Андрей", 11, 7, 22},
+    {"Петров", 8, 4, 22},
+    {"Ия", 7, 7, 0},
+    {"Анна Ольга", 6, 1, 5},
+    {"  Анна  Ольга ", 6, 1, 5},
+    {"Анна-Ольга", 33, 1, 5},
+    {"Анна\tОльга", 33, 1, 5},
+    {"Анна\u00a0Ольга", 33, 1, 5},
+    {"Мария Андрей", 33, 6, 9},
+    {"Anna Mary", 6, 1, 5},
+    {"Anna-Mary", 33, 1, 5},
+    {"Jean-Paul", 8, 1, 7},
+    {"ёлкин", 3, 8, 4},
+};
+
+TEST(NameNumbers, TableOfNames) {
+  for (const auto& c : kNameCases) {
+    SCOPED_TRACE(c.text);
+    const AnsiString text = FromUtf8(c.text);
+    EXPECT_EQ(CalcNameNumber(text), c.name);
+    EXPECT_EQ(CalcVowelNumber(text), c.vowel);
+    EXPECT_EQ(CalcConsonantNumber(text), c.consonant);
+  }
+}
+
+TSpectrum Spectrum(const AnsiString& text) {
+  TSpectrum s;
+  s[5] = 99;  // overwritten whatever it held
+  CountSpectrum(text, s);
+  return s;
+}
+
+TSpectrum Counts(std::array<std::uint32_t, 9> counts) { return TSpectrum{counts}; }
+
+TEST(Spectrum, TableOfTexts) {
+  EXPECT_EQ(Spectrum(""), Counts({0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Spectrum("123 ,  ."), Counts({0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Spectrum(FromUtf8("Анна")), Counts({2, 0, 0, 0, 0, 2, 0, 0, 0}));
+  EXPECT_EQ(Spectrum(FromUtf8("Ёлкин")), Counts({1, 0, 1, 1, 0, 1, 1, 0, 0}));
+  EXPECT_EQ(Spectrum("Jean-Paul"), Counts({3, 0, 2, 0, 2, 0, 1, 0, 0}));
+  // Counters do not wrap at 256.
+  EXPECT_EQ(Spectrum(std::string(255, 'A') + "bbb"), Counts({255, 3, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Spectrum(std::string(256, 'A') + "bbb"), Counts({256, 3, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Spectrum(std::string(300, 'A')), Counts({300, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace Ostrel

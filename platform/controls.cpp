@@ -1,0 +1,501 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/exceptions.h"
+
+TApplication Application;
+
+namespace {
+
+TTextMeasurer& InstalledMeasurer() {
+  static TTextMeasurer measurer;
+  return measurer;
+}
+
+std::function<void()>& InstalledBeep() {
+  static std::function<void()> beep;
+  return beep;
+}
+
+char& StoredDecimalSeparator() {
+  static char separator = '.';
+  return separator;
+}
+
+// Without a widgetset: an average glyph a little over half the character height, and the
+// line height of the form font (16 for 13).
+TSize EstimateText(const AnsiString& text, const TFont& font) {
+  const double glyph = font.Height * (font.Bold ? 0.6 : 0.55);
+  return TSize{static_cast<int>(std::ceil(glyph * static_cast<double>(text.size()))),
+               static_cast<int>(std::lround(font.Height * 16.0 / 13.0))};
+}
+
+}  // namespace
+
+void SetTextMeasurer(TTextMeasurer measurer) { InstalledMeasurer() = std::move(measurer); }
+
+TSize MeasureText(const AnsiString& text, const TFont& font) {
+  return InstalledMeasurer() ? InstalledMeasurer()(text, font) : EstimateText(text, font);
+}
+
+void SetBeepHandler(std::function<void()> handler) { InstalledBeep() = std::move(handler); }
+void Beep() {
+  if (InstalledBeep()) InstalledBeep()();
+}
+
+void SetDecimalSeparator(char separator) { StoredDecimalSeparator() = separator; }
+char DecimalSeparator() { return StoredDecimalSeparator(); }
+
+// ---- TComponent ----
+
+TComponent::TComponent(TComponent* owner, AnsiString name) : owner_(owner), name_(std::move(name)) {
+  if (owner_) owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent() {
+  if (owner_) std::erase(owner_->components_, this);
+  for (TComponent* child : components_) child->owner_ = nullptr;
+}
+
+TComponent* TComponent::FindComponent(const AnsiString& name) const {
+  for (TComponent* c : components_) {
+    if (c->Name() == name) return c;
+  }
+  return nullptr;
+}
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner, AnsiString name) : TComponent(owner, std::move(name)) {}
+
+TControl::~TControl() {
+  if (parent_) std::erase(parent_->children_, this);
+  for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent_ == parent) return;
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  Changed(TProperty::All);
+}
+
+TForm* TControl::Form() {
+  TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TForm*>(c);
+}
+
+TTabSheet* TControl::Sheet() {
+  for (TControl* c = this; c; c = c->parent_) {
+    if (auto* sheet = dynamic_cast<TTabSheet*>(c)) return sheet;
+  }
+  return nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left, top_ = top, width_ = width, height_ = height;
+  Changed(TProperty::Bounds);
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Changed(TProperty::Visible);
+}
+
+bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
+
+const TFont& TControl::Font() const {
+  return (parent_font_ && parent_) ? parent_->Font() : font_;
+}
+
+void TControl::SetFont(const TFont& font) {
+  parent_font_ = false;
+  if (font_ == font) return;
+  font_ = font;
+  InheritedFontChanged();
+}
+
+void TControl::SetFontColor(TColor color) {
+  if (Font().Color == color && !parent_font_) return;
+  TFont font = Font();
+  font.Color = color;
+  SetFont(font);
+}
+
+TColor TControl::Color() const { return (parent_color_ && parent_) ? parent_->Color() : color_; }
+
+void TControl::SetColor(TColor color) {
+  parent_color_ = false;
+  if (color_ == color) return;
+  color_ = color;
+  InheritedColorChanged();
+}
+
+void TControl::SetTabOrder(int order) {
+  tab_order_ = order;
+  tab_stop_ = true;
+  Changed(TProperty::TabOrder);
+}
+
+void TControl::AttachPeer(TControlPeer* peer) {
+  peer_ = peer;
+  Changed(TProperty::All);
+}
+
+void TControl::Changed(TProperty what) {
+  if (peer_) peer_->Update(what);
+}
+
+void TControl::InheritedFontChanged() {
+  Changed(TProperty::Font);
+  if (auto* label = dynamic_cast<TLabel*>(this)) label->AdjustSize();
+  for (TControl* child : children_) {
+    if (child->parent_font_) child->InheritedFontChanged();
+  }
+}
+
+void TControl::InheritedColorChanged() {
+  Changed(TProperty::Color);
+  for (TControl* child : children_) {
+    if (child->parent_color_) child->InheritedColorChanged();
+  }
+}
+
+// ---- TLabel ----
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  if (caption_ == caption) return;
+  caption_ = caption;
+  AdjustSize();
+  Changed(TProperty::Caption);
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  Changed(TProperty::Caption);
+}
+
+void TLabel::AttachPeer(TControlPeer* peer) {
+  AdjustSize();
+  TControl::AttachPeer(peer);
+}
+
+void TLabel::AdjustSize() {
+  const TSize size = MeasureText(caption_, Font());
+  const int frame = dynamic_cast<TStaticText*>(this) ? 4 : 0;  // the bevel around the text
+  SetBounds(Left(), Top(), size.Width + frame, size.Height + frame);
+}
+
+// ---- TEdit ----
+
+TEdit::TEdit(TComponent* owner, AnsiString name) : TControl(owner, std::move(name)) {
+  SetTabStop(true);
+}
+
+void TEdit::SetText(const AnsiString& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Changed(TProperty::Caption);
+}
+
+void TEdit::UserChangedText(const AnsiString& text) {
+  if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_) {
+    SetText(text.substr(0, max_length_));
+    Changed(TProperty::Caption);  // the widget shows more than the control keeps
+  } else {
+    SetText(text);
+  }
+}
+
+bool TEdit::UserKeyPress(char) { return true; }
+
+// ---- TSpinEdit ----
+
+TSpinEdit::TSpinEdit(TComponent* owner, AnsiString name) : TEdit(owner, std::move(name)) {}
+
+void TSpinEdit::SetLimits(int min_value, int max_value) {
+  min_value_ = min_value;
+  max_value_ = max_value;
+}
+
+int TSpinEdit::Value() const {
+  std::int32_t value = 0;
+  return TryStrToInt(Text(), value) ? value : min_value_;
+}
+
+int TSpinEdit::Clamp(int value) const {
+  if (min_value_ == max_value_) return value;
+  return std::clamp(value, min_value_, max_value_);
+}
+
+void TSpinEdit::SetValue(int value) { SetText(IntToStr(Clamp(value))); }
+
+bool TSpinEdit::UserKeyPress(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  const bool accepted = (c >= '0' && c <= '9') || c == '+' || c == '-' ||
+                        c == DecimalSeparator() || (code < 32 && c != '\r' && c != '\n');
+  if (!accepted) Beep();
+  return accepted;
+}
+
+void TSpinEdit::UserStep(int direction) {
+  SetValue(Value() + (direction >= 0 ? increment_ : -increment_));
+}
+
+void TSpinEdit::DoExit() {
+  std::int32_t value = 0;
+  if (TryStrToInt(Text(), value) && Clamp(value) != value) SetValue(value);
+}
+
+// ---- TComboBox ----
+
+TComboBox::TComboBox(TComponent* owner, AnsiString name) : TControl(owner, std::move(name)) {
+  SetTabStop(true);
+}
+
+void TComboBox::SetItems(std::vector<AnsiString> items) {
+  items_ = std::move(items);
+  if (item_index_ >= static_cast<int>(items_.size())) item_index_ = -1;
+  Changed(TProperty::Items);
+}
+
+void TComboBox::AddItem(const AnsiString& item) {
+  items_.push_back(item);
+  Changed(TProperty::Items);
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
+  if (item_index_ == index) return;
+  item_index_ = index;
+  Changed(TProperty::ItemIndex);
+}
+
+AnsiString TComboBox::Text() const { return item_index_ < 0 ? AnsiString() : items_[item_index_]; }
+
+void TComboBox::UserPicked(int index) {
+  if (!Showing()) return;
+  if (TForm* form = Form()) form->SetFocusedControl(this);
+  SetItemIndex(index);
+  if (OnChange) Application.Dispatch(OnChange);
+}
+
+// ---- TStrings and TMemo ----
+
+void TStrings::Clear() {
+  lines_.clear();
+  if (on_change_) on_change_();
+}
+
+void TStrings::Add(const AnsiString& line) {
+  lines_.push_back(line);
+  if (on_change_) on_change_();
+}
+
+void TStrings::Assign(std::vector<AnsiString> lines) {
+  lines_ = std::move(lines);
+  if (on_change_) on_change_();
+}
+
+AnsiString TStrings::Text() const {
+  AnsiString text;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i) text += '\n';
+    text += lines_[i];
+  }
+  return text;
+}
+
+TMemo::TMemo(TComponent* owner, AnsiString name)
+    : TControl(owner, std::move(name)), lines_([this] { Changed(TProperty::Lines); }) {
+  SetTabStop(true);
+}
+
+void TMemo::SetReadOnly(bool read_only) {
+  read_only_ = read_only;
+  Changed(TProperty::ReadOnly);
+}
+
+void TMemo::UserChangedText(const AnsiString& text) {
+  if (read_only_) return;
+  std::vector<AnsiString> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    AnsiString line = text.substr(start, end == AnsiString::npos ? AnsiString::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    if (end == AnsiString::npos) break;
+    start = end + 1;
+  }
+  if (lines.size() == 1 && lines[0].empty()) lines.clear();
+  if (lines == lines_.Items()) return;
+  lines_.Assign(std::move(lines));
+}
+
+// ---- TButton, TGroupBox, TImage, TStatusBar ----
+
+TButton::TButton(TComponent* owner, AnsiString name) : TControl(owner, std::move(name)) {
+  SetTabStop(true);
+}
+
+void TButton::SetCaption(const AnsiString& caption) {
+  caption_ = caption;
+  Changed(TProperty::Caption);
+}
+
+void TButton::Click() {
+  if (Showing() && OnClick) Application.Dispatch(OnClick);
+}
+
+void TGroupBox::SetCaption(const AnsiString& caption) {
+  caption_ = caption;
+  Changed(TProperty::Caption);
+}
+
+void TImage::SetPicture(const AnsiString& resource) {
+  picture_ = resource;
+  Changed(TProperty::Picture);
+}
+
+void TStatusBar::SetPanelText(const AnsiString& text) {
+  text_ = text;
+  Changed(TProperty::Caption);
+}
+
+// ---- TTabSheet and TPageControl ----
+
+void TTabSheet::SetCaption(const AnsiString& caption) {
+  caption_ = caption;
+  Changed(TProperty::Caption);
+}
+
+TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
+
+bool TTabSheet::Showing() const {
+  const TPageControl* pages = PageControl();
+  return Visible() && pages && pages->ActivePage() == this && pages->Showing();
+}
+
+std::vector<TTabSheet*> TPageControl::Pages() const {
+  std::vector<TTabSheet*> pages;
+  for (TControl* child : Children()) {
+    if (auto* sheet = dynamic_cast<TTabSheet*>(child)) pages.push_back(sheet);
+  }
+  return pages;
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+  if (active_ == page) return;
+  active_ = page;
+  Changed(TProperty::ActivePage);
+}
+
+int TPageControl::ActivePageIndex() const {
+  const auto pages = Pages();
+  const auto it = std::find(pages.begin(), pages.end(), active_);
+  return it == pages.end() ? -1 : static_cast<int>(it - pages.begin());
+}
+
+void TPageControl::UserSelectPage(TTabSheet* page) {
+  if (page == active_) return;
+  // The field on the page that is left loses the focus, and with it its exit rule runs.
+  if (TForm* form = Form()) form->SetFocusedControl(this);
+  SetActivePage(page);
+}
+
+void TPageControl::UserSelectNextPage(bool forward) {
+  const auto pages = Pages();
+  if (pages.empty()) return;
+  const int count = static_cast<int>(pages.size());
+  const int index = ActivePageIndex();
+  const int next = index < 0 ? 0 : (index + (forward ? 1 : count - 1)) % count;
+  UserSelectPage(pages[next]);
+}
+
+// ---- TForm ----
+
+TForm::TForm(AnsiString name) : TControl(nullptr, std::move(name)) {
+  SetFont(TFont{});
+  SetColor(clBtnFace);
+}
+
+void TForm::SetCaption(const AnsiString& caption) {
+  caption_ = caption;
+  Changed(TProperty::Caption);
+}
+
+void TForm::SetFocusedControl(TControl* control) {
+  if (focused_ == control) return;
+  TControl* left = focused_;
+  focused_ = control;
+  if (left) left->DoExit();
+}
+
+TButton* TForm::DefaultButtonOnView() {
+  TButton* found = nullptr;
+  std::function<void(TControl*)> search = [&](TControl* c) {
+    if (found) return;
+    if (auto* button = dynamic_cast<TButton*>(c); button && button->Default() && button->Showing()) {
+      found = button;
+      return;
+    }
+    for (TControl* child : c->Children()) search(child);
+  };
+  search(this);
+  return found;
+}
+
+bool TForm::UserPressedEnter(TControl* control, bool shift, bool ctrl, bool alt) {
+  if (dynamic_cast<TMemo*>(control)) return false;
+  if (dynamic_cast<TSpinEdit*>(control)) {
+    Beep();
+    return true;
+  }
+  if (shift || ctrl || alt) return true;
+  if (auto* button = dynamic_cast<TButton*>(control)) {
+    UserClick(*button);
+    return true;
+  }
+  if (TButton* button = DefaultButtonOnView()) button->Click();
+  return true;
+}
+
+void TForm::UserClick(TButton& button) {
+  if (!button.Showing()) return;
+  SetFocusedControl(&button);
+  button.Click();
+}
+
+// ---- TApplication ----
+
+void TApplication::Dispatch(const TNotifyEvent& handler) {
+  try {
+    handler();
+  } catch (const Exception& e) {
+    ShowException(e.Message());
+  }
+}
+
+AnsiString TApplication::ErrorBoxText(const AnsiString& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+void TApplication::ShowException(const AnsiString& message) {
+  const AnsiString text = ErrorBoxText(message);
+  shown_errors_.push_back(text);
+  if (widgetset_) widgetset_->ShowMessageBox(title_, text);
+}
+
+int TApplication::Run() {
+  if (!widgetset_ || !main_form_) return 0;
+  widgetset_->Realize(*main_form_);
+  return widgetset_->Run(*main_form_);
+}

@@ -1,0 +1,490 @@
+#pragma once
+// The controls of a form, without any toolkit. A control holds its state and the rules the
+// handlers rely on (a spin edit's value, the Enter key, focus leaving a field); a widgetset may
+// attach a peer that shows it on screen. A control without a peer behaves the same.
+//
+// Setters store the value and then tell the peer. What the user does arrives as a User... call,
+// which updates the control and runs its event through the application's Dispatch.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/text.h"
+
+class TControl;
+class TForm;
+class TTabSheet;
+
+using TNotifyEvent = std::function<void()>;
+
+// What changed on a control, so that its peer updates only that.
+enum class TProperty : std::uint8_t {
+  All,
+  Bounds,
+  Visible,
+  Font,
+  Color,
+  Caption,  // caption of a label, static text, button, group box, tab sheet, form; text of an edit
+  Items,
+  ItemIndex,
+  Lines,
+  ReadOnly,
+  Picture,
+  ActivePage,
+  TabOrder,
+};
+
+// The widgetset's side of one control.
+class TControlPeer {
+ public:
+  virtual ~TControlPeer() = default;
+  virtual void Update(TProperty what) = 0;
+};
+
+// Measures a text in a font, in pixels of the form's layout. The widgetset installs one; until
+// then an estimate from the font height serves.
+using TTextMeasurer = std::function<TSize(const AnsiString& text, const TFont& font)>;
+void SetTextMeasurer(TTextMeasurer measurer);
+TSize MeasureText(const AnsiString& text, const TFont& font);
+
+// The system beep; the widgetset installs the sound, a test a counter.
+void SetBeepHandler(std::function<void()> handler);
+void Beep();
+
+// The decimal separator of the user's locale, which a spin edit accepts as a typed character.
+void SetDecimalSeparator(char separator);
+char DecimalSeparator();
+
+class TComponent {
+ public:
+  TComponent(TComponent* owner, AnsiString name);
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+  virtual ~TComponent();
+
+  const AnsiString& Name() const { return name_; }
+  TComponent* Owner() const { return owner_; }
+  const std::vector<TComponent*>& Components() const { return components_; }
+  TComponent* FindComponent(const AnsiString& name) const;
+
+ private:
+  TComponent* owner_;
+  AnsiString name_;
+  std::vector<TComponent*> components_;
+};
+
+class TControl : public TComponent {
+ public:
+  TControl(TComponent* owner, AnsiString name);
+  ~TControl() override;
+
+  TControl* Parent() const { return parent_; }
+  void SetParent(TControl* parent);
+  const std::vector<TControl*>& Children() const { return children_; }
+  // The form this control stands on (the control itself for a form).
+  TForm* Form();
+  // The tab sheet this control stands on, if any.
+  TTabSheet* Sheet();
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  // Visible itself, on a visible parent, and on the page on view where it stands on a page.
+  virtual bool Showing() const;
+
+  // The own font, or the parent's while ParentFont holds.
+  const TFont& Font() const;
+  void SetFont(const TFont& font);
+  void SetFontColor(TColor color);
+  bool ParentFont() const { return parent_font_; }
+
+  // The background, or the parent's while ParentColor holds.
+  TColor Color() const;
+  void SetColor(TColor color);
+
+  int TabOrder() const { return tab_order_; }
+  void SetTabOrder(int order);
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool stop) { tab_stop_ = stop; }
+
+  // Focus leaves the control.
+  virtual void DoExit() {}
+
+  TControlPeer* Peer() const { return peer_; }
+  // Attaching a peer replays the whole state to it; nullptr detaches.
+  virtual void AttachPeer(TControlPeer* peer);
+
+ protected:
+  void Changed(TProperty what);
+  // Parent font or colour changed: tell this control and those below it that inherit.
+  void InheritedFontChanged();
+  void InheritedColorChanged();
+
+ private:
+  TControl* parent_ = nullptr;
+  std::vector<TControl*> children_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool parent_font_ = true;
+  TFont font_;
+  bool parent_color_ = true;
+  TColor color_ = clBtnFace;
+  int tab_order_ = -1;
+  bool tab_stop_ = false;
+  TControlPeer* peer_ = nullptr;
+};
+
+// Opaque text that sizes itself to its caption and keeps its left edge.
+class TLabel : public TControl {
+ public:
+  using TControl::TControl;
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& caption);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+  void AttachPeer(TControlPeer* peer) override;
+  // Takes the size of the caption in the label's font.
+  void AdjustSize();
+
+ private:
+  AnsiString caption_;
+  TAlignment alignment_ = TAlignment::LeftJustify;
+};
+
+enum class TStaticBorderStyle : std::uint8_t { None, Single, Sunken };
+
+// A caption in a frame; "soft bevel" is the sunken border. Sizes itself like a label.
+class TStaticText : public TLabel {
+ public:
+  using TLabel::TLabel;
+  TStaticBorderStyle BorderStyle() const { return border_; }
+  void SetBorderStyle(TStaticBorderStyle border) { border_ = border; }
+
+ private:
+  TStaticBorderStyle border_ = TStaticBorderStyle::Sunken;
+};
+
+class TEdit : public TControl {
+ public:
+  TEdit(TComponent* owner, AnsiString name);
+  const AnsiString& Text() const { return text_; }
+  void SetText(const AnsiString& text);
+  int MaxLength() const { return max_length_; }  // 0: no limit
+  void SetMaxLength(int length) { max_length_ = length; }
+
+  // The user typed, pasted, cut or deleted: the whole new text (cut to MaxLength).
+  void UserChangedText(const AnsiString& text);
+  // A typed character, before it enters the text: false refuses it.
+  virtual bool UserKeyPress(char c);
+
+ private:
+  AnsiString text_;
+  int max_length_ = 0;
+};
+
+// A whole number between MinValue and MaxValue, typed or stepped.
+class TSpinEdit : public TEdit {
+ public:
+  TSpinEdit(TComponent* owner, AnsiString name);
+  int MinValue() const { return min_value_; }
+  int MaxValue() const { return max_value_; }
+  void SetLimits(int min_value, int max_value);
+  int Increment() const { return increment_; }
+  void SetIncrement(int increment) { increment_ = increment; }
+
+  // The text as a signed whole number, or MinValue when it is none; never clamped.
+  int Value() const;
+  // Clamped to the limits (unless they are equal), written as decimal text.
+  void SetValue(int value);
+
+  // Digits, signs, the decimal separator and control keys pass; anything else beeps.
+  bool UserKeyPress(char c) override;
+  // Up/Down arrows and the spin buttons: read, add or take the increment, set with clamping.
+  void UserStep(int direction);
+  // An integer outside the limits is replaced by the nearer limit; any other text stays.
+  void DoExit() override;
+
+ private:
+  int Clamp(int value) const;
+  int min_value_ = 0;
+  int max_value_ = 100;
+  int increment_ = 1;
+};
+
+// A list restricted to its items: the user picks one, and the program can set none (-1).
+class TComboBox : public TControl {
+ public:
+  TComboBox(TComponent* owner, AnsiString name);
+  const std::vector<AnsiString>& Items() const { return items_; }
+  void SetItems(std::vector<AnsiString> items);
+  void AddItem(const AnsiString& item);
+  int ItemIndex() const { return item_index_; }
+  // Fires no OnChange.
+  void SetItemIndex(int index);
+  // The selected item's text, empty when none is selected.
+  AnsiString Text() const;
+
+  // The user picked item i (mouse or keyboard): focus arrives first, then OnChange runs.
+  void UserPicked(int index);
+
+  TNotifyEvent OnChange;
+
+ private:
+  std::vector<AnsiString> items_;
+  int item_index_ = -1;
+};
+
+class TStrings {
+ public:
+  explicit TStrings(std::function<void()> on_change) : on_change_(std::move(on_change)) {}
+  void Clear();
+  void Add(const AnsiString& line);
+  void Assign(std::vector<AnsiString> lines);
+  int Count() const { return static_cast<int>(lines_.size()); }
+  const AnsiString& operator[](int index) const { return lines_.at(index); }
+  const std::vector<AnsiString>& Items() const { return lines_; }
+  // The lines joined by line breaks ("\n"), without a break after the last.
+  AnsiString Text() const;
+
+ private:
+  std::vector<AnsiString> lines_;
+  std::function<void()> on_change_;
+};
+
+enum class TScrollStyle : std::uint8_t { None, Horizontal, Vertical, Both };
+
+class TMemo : public TControl {
+ public:
+  TMemo(TComponent* owner, AnsiString name);
+  TStrings& Lines() { return lines_; }
+  const TStrings& Lines() const { return lines_; }
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool read_only);
+  TScrollStyle ScrollBars() const { return scroll_bars_; }
+  void SetScrollBars(TScrollStyle bars) { scroll_bars_ = bars; }
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool wrap) { word_wrap_ = wrap; }
+  bool Bordered() const { return bordered_; }
+  void SetBordered(bool bordered) { bordered_ = bordered; }
+
+  // The user edited the text of an editable memo: the whole text, lines split at "\n".
+  void UserChangedText(const AnsiString& text);
+
+ private:
+  TStrings lines_;
+  bool read_only_ = false;
+  TScrollStyle scroll_bars_ = TScrollStyle::None;
+  bool word_wrap_ = true;
+  bool bordered_ = true;
+};
+
+class TButton : public TControl {
+ public:
+  TButton(TComponent* owner, AnsiString name);
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& caption);
+  bool Default() const { return default_; }
+  void SetDefault(bool is_default) { default_ = is_default; }
+  // Runs OnClick through the application's Dispatch (does nothing while the button is not showing).
+  void Click();
+
+  TNotifyEvent OnClick;
+
+ private:
+  AnsiString caption_;
+  bool default_ = false;
+};
+
+class TGroupBox : public TControl {
+ public:
+  using TControl::TControl;
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& caption);
+
+ private:
+  AnsiString caption_;
+};
+
+// A vector picture by resource name (":/assets/strannik.svg"), stretched or at its own size.
+class TImage : public TControl {
+ public:
+  using TControl::TControl;
+  const AnsiString& Picture() const { return picture_; }
+  void SetPicture(const AnsiString& resource);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool stretch) { stretch_ = stretch; }
+
+ private:
+  AnsiString picture_;
+  bool stretch_ = false;
+};
+
+class TPageControl;
+
+class TTabSheet : public TControl {
+ public:
+  using TControl::TControl;
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& caption);
+  TPageControl* PageControl() const;
+  bool Showing() const override;
+
+ private:
+  AnsiString caption_;
+};
+
+class TPageControl : public TControl {
+ public:
+  using TControl::TControl;
+  // The tab sheets in tab order: the children that are tab sheets.
+  std::vector<TTabSheet*> Pages() const;
+  TTabSheet* ActivePage() const { return active_; }
+  void SetActivePage(TTabSheet* page);
+  int ActivePageIndex() const;
+
+  // The user clicked a tab: focus leaves the field of the page that is left first.
+  void UserSelectPage(TTabSheet* page);
+  // Ctrl+Tab (forward) and Ctrl+Shift+Tab, wrapping round.
+  void UserSelectNextPage(bool forward);
+
+ private:
+  TTabSheet* active_ = nullptr;
+};
+
+class TStatusBar : public TControl {
+ public:
+  using TControl::TControl;
+  // The one panel, spanning the whole bar.
+  const AnsiString& PanelText() const { return text_; }
+  void SetPanelText(const AnsiString& text);
+  TAlignment PanelAlignment() const { return alignment_; }
+  void SetPanelAlignment(TAlignment alignment) { alignment_ = alignment; }
+
+ private:
+  AnsiString text_;
+  TAlignment alignment_ = TAlignment::LeftJustify;
+};
+
+enum class TFormBorderStyle : std::uint8_t { Sizeable, Single };
+enum class TPosition : std::uint8_t { Designed, DesktopCenter };
+
+class TForm : public TControl {
+ public:
+  explicit TForm(AnsiString name);
+
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& caption);
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+  TFormBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TFormBorderStyle style) { border_style_ = style; }
+  bool MaximizeButton() const { return maximize_button_; }
+  void SetMaximizeButton(bool shown) { maximize_button_ = shown; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  const AnsiString& Icon() const { return icon_; }
+  void SetIcon(const AnsiString& resource) { icon_ = resource; }
+
+  bool Showing() const override { return Visible(); }
+
+  // The control that has the keyboard focus. Moving it runs the exit rule of the one it leaves.
+  TControl* FocusedControl() const { return focused_; }
+  void SetFocusedControl(TControl* control);
+
+  // Enter pressed in a control. Returns false where the control keeps the key for itself (a
+  // memo), so that the widget handles it. A spin edit refuses it with a beep; a button is
+  // pressed; elsewhere the default button of the page on view, where it has one.
+  bool UserPressedEnter(TControl* control, bool shift = false, bool ctrl = false, bool alt = false);
+  // The user clicked a button: focus moves to it first, then its OnClick runs.
+  void UserClick(TButton& button);
+
+  TNotifyEvent OnCreate;
+
+ private:
+  TButton* DefaultButtonOnView();
+
+  AnsiString caption_;
+  TFormBorderStyle border_style_ = TFormBorderStyle::Sizeable;
+  bool maximize_button_ = true;
+  TPosition position_ = TPosition::Designed;
+  AnsiString icon_;
+  TControl* focused_ = nullptr;
+};
+
+// Shows forms on screen and runs the message loop.
+class TWidgetset {
+ public:
+  virtual ~TWidgetset() = default;
+  virtual void Realize(TForm& form) = 0;
+  virtual int Run(TForm& main_form) = 0;
+  virtual void ShowMessageBox(const AnsiString& title, const AnsiString& text) = 0;
+};
+
+class TApplication {
+ public:
+  const AnsiString& Title() const { return title_; }
+  void SetTitle(const AnsiString& title) { title_ = title; }
+
+  // Runs an event handler; an Exception that escapes it ends the handler and is shown as an
+  // error box under the application title.
+  void Dispatch(const TNotifyEvent& handler);
+  void ShowException(const AnsiString& message);
+  // The text of the error box: a closing full stop is added when the last character comes
+  // after "." in character order.
+  static AnsiString ErrorBoxText(const AnsiString& message);
+  // The error boxes shown so far (the text of each), for tests and for a widgetset to read.
+  const std::vector<AnsiString>& ShownErrors() const { return shown_errors_; }
+  void ClearShownErrors() { shown_errors_.clear(); }
+
+  void SetWidgetset(TWidgetset* widgetset) { widgetset_ = widgetset; }
+  TWidgetset* Widgetset() const { return widgetset_; }
+
+  // Builds the form, runs its OnCreate through Dispatch, and makes it the main form.
+  template <typename Form>
+  Form& CreateForm(std::unique_ptr<Form>& holder) {
+    holder = std::make_unique<Form>();
+    main_form_ = holder.get();
+    if (holder->OnCreate) Dispatch(holder->OnCreate);
+    return *holder;
+  }
+  TForm* MainForm() const { return main_form_; }
+  // Shows the main form through the widgetset and runs the loop until it closes.
+  int Run();
+
+ private:
+  AnsiString title_;
+  std::vector<AnsiString> shown_errors_;
+  TWidgetset* widgetset_ = nullptr;
+  TForm* main_form_ = nullptr;
+};
+
+extern TApplication Application;
+
+// A numbered family of controls (lSp1..lSp9), each named by the prefix and its number, with a
+// 1-based accessor.
+template <typename T>
+class TNumbered {
+ public:
+  TNumbered(TComponent* owner, const char* prefix, int count) {
+    for (int i = 1; i <= count; ++i) items_.push_back(std::make_unique<T>(owner, prefix + IntToStr(i)));
+  }
+  T& operator[](int number) { return *items_.at(number - 1); }
+  const T& operator[](int number) const { return *items_.at(number - 1); }
+  int Count() const { return static_cast<int>(items_.size()); }
+
+ private:
+  std::vector<std::unique_ptr<T>> items_;
+};

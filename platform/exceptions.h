@@ -1,0 +1,21 @@
+#pragma once
+// The error classes of the run-time library. The message is Windows-1251 text, as shown to the user.
+
+#include <exception>
+
+#include "platform/text.h"
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(AnsiString message) : message_(std::move(message)) {}
+  const AnsiString& Message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  AnsiString message_;
+};
+
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};

@@ -1,0 +1,5 @@
+#include "window/main_form.h"
+#include "window/form_helpers.h"
+#include "window/module_state.h"
+
+void TMainForm::CreatePinnaclesPage() {}

@@ -1,0 +1,1 @@
+#include "window/test_support.h"

@@ -1,0 +1,3 @@
+#include "window/module_state.h"
+
+TModuleState ModuleState;
