@@ -1,11 +1,90 @@
-#include "window/main_form.h"
 #include "window/form_helpers.h"
+#include "window/main_form.h"
 #include "window/module_state.h"
 
-void TMainForm::ResetKarmicLabels() {}
-std::int32_t TMainForm::ShowBirthdayNumber() { return 0; }
-std::int32_t TMainForm::ShowLifePath(std::int32_t) { return 0; }
-std::int32_t TMainForm::ShowExpression() { return 0; }
-std::int32_t TMainForm::ShowSoulUrge() { return 0; }
-std::int32_t TMainForm::ShowPersonality() { return 0; }
-void TMainForm::ApplyKarmicLabel(TLabel&, std::int32_t) {}
+using Ostrel::CalcConsonantNumber;
+using Ostrel::CalcNameNumber;
+using Ostrel::CalcVowelNumber;
+using Ostrel::FindKarmicNumber;
+using Ostrel::ReduceKeepMaster;
+
+namespace {
+
+const AnsiString& KarmicCaption() {
+  static const AnsiString caption = Ansi("Кармическое Число ");
+  return caption;
+}
+
+template <typename NameNumber>
+std::int32_t SumOfNames(const TEdit& first, const TEdit& middle, const TEdit& last,
+                        NameNumber number) {
+  return number(first.Text()) + number(middle.Text()) + number(last.Text());
+}
+
+}  // namespace
+
+void TMainForm::ResetKarmicLabels() {
+  ModuleState.DigitMarks.fill(0);
+  for (TLabel* label : {&lBDayKarma, &lPathKarma, &lExpressKarma, &lSoulKarma, &lPersonKarma}) {
+    label->SetCaption(KarmicCaption());
+    label->SetVisible(false);
+  }
+}
+
+void TMainForm::ApplyKarmicLabel(TLabel& label, std::int32_t t) {
+  const std::int32_t karmic = FindKarmicNumber(t);
+  if (karmic == 0) return;
+  label.SetCaption(label.Caption() + IntToStr(karmic));
+  label.SetVisible(true);
+}
+
+std::int32_t TMainForm::ShowBirthdayNumber() {
+  const std::int32_t bday = ReduceKeepMaster(seDay.Value());
+  ModuleState.BDayNumber = bday;
+  stBDay.SetCaption(IntToStr(bday));
+  // The karmic number of the day is sought in the day as entered, not in its reduction.
+  ApplyKarmicLabel(lBDayKarma, seDay.Value());
+  lShowBDay.SetCaption(stBDay.Caption());
+  return bday;
+}
+
+std::int32_t TMainForm::ShowLifePath(std::int32_t bday) {
+  const std::int32_t sum = ReduceKeepMaster(seMonth.Value()) + bday + ReduceKeepMaster(seYear.Value());
+  const std::int32_t path = ReduceKeepMaster(sum);
+  ModuleState.PathNumber = path;
+  ApplyKarmicLabel(lPathKarma, sum);
+  stPath.SetCaption(IntToStr(path));
+  lShowPath.SetCaption(stPath.Caption());
+  return path;
+}
+
+std::int32_t TMainForm::ShowExpression() {
+  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcNameNumber);
+  const std::int32_t express = ReduceKeepMaster(sum);
+  stRost.SetCaption(IntToStr(ReduceKeepMaster(CalcNameNumber(edFirst.Text()))));
+  ModuleState.ExpressNumber = express;
+  stExpress.SetCaption(IntToStr(express));
+  lShowExpress.SetCaption(stExpress.Caption());
+  ApplyKarmicLabel(lExpressKarma, sum);
+  return express;
+}
+
+std::int32_t TMainForm::ShowSoulUrge() {
+  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcVowelNumber);
+  const std::int32_t soul = ReduceKeepMaster(sum);
+  ModuleState.SoulNumber = soul;
+  stSoul.SetCaption(IntToStr(soul));
+  lShowSoul.SetCaption(stSoul.Caption());
+  ApplyKarmicLabel(lSoulKarma, sum);
+  return soul;
+}
+
+std::int32_t TMainForm::ShowPersonality() {
+  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcConsonantNumber);
+  const std::int32_t person = ReduceKeepMaster(sum);
+  ModuleState.PersonNumber = person;
+  stPerson.SetCaption(IntToStr(person));
+  lShowPerson.SetCaption(stPerson.Caption());
+  ApplyKarmicLabel(lPersonKarma, sum);
+  return person;
+}
