@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/exceptions.h"
 
@@ -71,6 +72,7 @@ TComponent* TComponent::FindComponent(const AnsiString& name) const {
 TControl::TControl(TComponent* owner, AnsiString name) : TComponent(owner, std::move(name)) {}
 
 TControl::~TControl() {
+  if (peer_) peer_->ControlDestroyed();
   if (parent_) std::erase(parent_->children_, this);
   for (TControl* child : children_) child->parent_ = nullptr;
 }
@@ -81,6 +83,9 @@ void TControl::SetParent(TControl* parent) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   Changed(TProperty::All);
+  // What this control and those below it inherit comes from the new parent now.
+  if (parent_font_) InheritedFontChanged();
+  if (parent_color_) InheritedColorChanged();
 }
 
 TForm* TControl::Form() {
@@ -115,10 +120,11 @@ const TFont& TControl::Font() const {
 }
 
 void TControl::SetFont(const TFont& font) {
+  // Compared with the font shown: while inheriting, the stored one may equal the new one.
+  const bool unchanged = Font() == font;
   parent_font_ = false;
-  if (font_ == font) return;
   font_ = font;
-  InheritedFontChanged();
+  if (!unchanged) InheritedFontChanged();
 }
 
 void TControl::SetFontColor(TColor color) {
@@ -131,10 +137,10 @@ void TControl::SetFontColor(TColor color) {
 TColor TControl::Color() const { return (parent_color_ && parent_) ? parent_->Color() : color_; }
 
 void TControl::SetColor(TColor color) {
+  const bool unchanged = Color() == color;
   parent_color_ = false;
-  if (color_ == color) return;
   color_ = color;
-  InheritedColorChanged();
+  if (!unchanged) InheritedColorChanged();
 }
 
 void TControl::SetTabOrder(int order) {
@@ -245,7 +251,10 @@ bool TSpinEdit::UserKeyPress(char c) {
 }
 
 void TSpinEdit::UserStep(int direction) {
-  SetValue(Value() + (direction >= 0 ? increment_ : -increment_));
+  // A pasted number at the end of the 32-bit range must not overflow on the step.
+  const std::int64_t next = std::int64_t{Value()} + (direction >= 0 ? increment_ : -increment_);
+  SetValue(static_cast<int>(std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max())));
 }
 
 void TSpinEdit::DoExit() {

@@ -42,6 +42,8 @@ class TControlPeer {
  public:
   virtual ~TControlPeer() = default;
   virtual void Update(TProperty what) = 0;
+  // The control is going away: the peer must not touch it again.
+  virtual void ControlDestroyed() {}
 };
 
 // Measures a text in a font, in pixels of the form's layout. The widgetset installs one; until
@@ -113,6 +115,7 @@ class TControl : public TComponent {
   // The background, or the parent's while ParentColor holds.
   TColor Color() const;
   void SetColor(TColor color);
+  bool ParentColor() const { return parent_color_; }
 
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int order);

@@ -1,3 +1,504 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "platform/controls.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+// Three pages as the window has them: one with a default button, one with another default
+// button, one whose button is not a default.
+struct PagedForm : TForm {
+  PagedForm() : TForm("PagedForm") {
+    pages.SetParent(this);
+    for (TTabSheet* sheet : {&main, &partner, &misc}) sheet->SetParent(&pages);
+    pages.SetActivePage(&main);
+    for (TControl* c : std::initializer_list<TControl*>{&day, &name, &month, &notes, &doit}) {
+      c->SetParent(&main);
+    }
+    day.SetLimits(1, 31);
+    day.SetMaxLength(2);
+    day.SetValue(1);
+    month.SetItems({"Jan", "Feb", "Mar"});
+    notes.SetReadOnly(true);
+    doit.SetDefault(true);
+    partner_name.SetParent(&partner);
+    bn_partner.SetParent(&partner);
+    bn_partner.SetDefault(true);
+    misc_text.SetParent(&misc);
+    bn_misc.SetParent(&misc);
+
+    doit.OnClick = [this] { ++doit_clicks; };
+    bn_partner.OnClick = [this] { ++partner_clicks; };
+    bn_misc.OnClick = [this] { ++misc_clicks; };
+  }
+
+  int Clicks() const { return doit_clicks + partner_clicks + misc_clicks; }
+
+  TPageControl pages{this, "pcPages"};
+  TTabSheet main{this, "tsNucleus"};
+  TTabSheet partner{this, "tsSynastry"};
+  TTabSheet misc{this, "tsMisc"};
+  TSpinEdit day{this, "seDay"};
+  TEdit name{this, "edFirst"};
+  TComboBox month{this, "cbMonth"};
+  TMemo notes{this, "meNotes"};
+  TButton doit{this, "bnDoit"};
+  TEdit partner_name{this, "edPartnerFirst"};
+  TButton bn_partner{this, "bnPartner"};
+  TEdit misc_text{this, "edMisc"};
+  TButton bn_misc{this, "bnMisc"};
+  int doit_clicks = 0, partner_clicks = 0, misc_clicks = 0;
+};
+
+class RecordingPeer : public TControlPeer {
+ public:
+  void Update(TProperty what) override { updates.push_back(what); }
+  bool Heard(TProperty what) const {
+    return std::find(updates.begin(), updates.end(), what) != updates.end();
+  }
+  std::vector<TProperty> updates;
+};
+
+class RecordingWidgetset : public TWidgetset {
+ public:
+  void Realize(TForm&) override {}
+  int Run(TForm&) override { return 0; }
+  void ShowMessageBox(const AnsiString& title, const AnsiString& text) override {
+    boxes.push_back({title, text});
+  }
+  std::vector<std::pair<AnsiString, AnsiString>> boxes;
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBeepHandler([this] { ++beeps_; });
+    Application.ClearShownErrors();
+  }
+  void TearDown() override {
+    SetBeepHandler({});
+    SetTextMeasurer({});
+    Application.ClearShownErrors();
+    Application.SetWidgetset(nullptr);
+  }
+  int beeps_ = 0;
+};
+
+// ---- Enter and the default button ----
+
+TEST_F(ControlsTest, EnterPressesTheFocusedButtonOrTheDefaultButtonOfThePageOnView) {
+  struct Case {
+    const char* what;
+    TTabSheet PagedForm::*page;
+    TControl* (*control)(PagedForm&);
+    int doit, partner, misc;
+  };
+  const Case cases[] = {
+      {"name field", &PagedForm::main, [](PagedForm& f) -> TControl* { return &f.name; }, 1, 0, 0},
+      {"closed list", &PagedForm::main, [](PagedForm& f) -> TControl* { return &f.month; }, 1, 0,
+       0},
+      {"tab strip", &PagedForm::main, [](PagedForm& f) -> TControl* { return &f.pages; }, 1, 0, 0},
+      {"partner name", &PagedForm::partner,
+       [](PagedForm& f) -> TControl* { return &f.partner_name; }, 0, 1, 0},
+      {"page without a default", &PagedForm::misc,
+       [](PagedForm& f) -> TControl* { return &f.misc_text; }, 0, 0, 0},
+      {"focused button", &PagedForm::misc, [](PagedForm& f) -> TControl* { return &f.bn_misc; }, 0,
+       0, 1},
+  };
+  for (const Case& c : cases) {
+    PagedForm form;
+    form.pages.SetActivePage(&(form.*c.page));
+    TControl* control = c.control(form);
+    form.SetFocusedControl(control);
+    EXPECT_TRUE(form.UserPressedEnter(control)) << c.what;
+    EXPECT_EQ(form.doit_clicks, c.doit) << c.what;
+    EXPECT_EQ(form.partner_clicks, c.partner) << c.what;
+    EXPECT_EQ(form.misc_clicks, c.misc) << c.what;
+  }
+  EXPECT_EQ(beeps_, 0);
+}
+
+TEST_F(ControlsTest, EnterWithShiftCtrlOrAltPressesNothing) {
+  PagedForm form;
+  for (TControl* control : std::initializer_list<TControl*>{&form.name, &form.doit}) {
+    form.SetFocusedControl(control);
+    form.UserPressedEnter(control, true, false, false);
+    form.UserPressedEnter(control, false, true, false);
+    form.UserPressedEnter(control, false, false, true);
+  }
+  EXPECT_EQ(form.Clicks(), 0);
+}
+
+TEST_F(ControlsTest, EnterInASpinEditBeepsAndStartsNothing) {
+  PagedForm form;
+  form.SetFocusedControl(&form.day);
+  form.day.UserChangedText("45");
+  EXPECT_TRUE(form.UserPressedEnter(&form.day));
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(form.Clicks(), 0);
+  EXPECT_EQ(form.day.Text(), "45");  // the field is not left
+  EXPECT_EQ(form.FocusedControl(), &form.day);
+}
+
+TEST_F(ControlsTest, EnterInAMemoIsLeftToTheMemo) {
+  PagedForm form;
+  form.notes.SetReadOnly(false);
+  form.SetFocusedControl(&form.notes);
+  EXPECT_FALSE(form.UserPressedEnter(&form.notes));
+  EXPECT_EQ(form.Clicks(), 0);
+  EXPECT_EQ(beeps_, 0);
+}
+
+TEST_F(ControlsTest, AButtonThatIsNotShowingNeverReacts) {
+  PagedForm form;
+  form.SetFocusedControl(&form.day);
+  form.day.UserChangedText("45");
+
+  form.bn_partner.Click();
+  form.UserClick(form.bn_partner);
+  EXPECT_EQ(form.partner_clicks, 0);
+  EXPECT_EQ(form.FocusedControl(), &form.day);  // a dead click takes no focus
+  EXPECT_EQ(form.day.Text(), "45");
+
+  // Hidden on the page on view: the same.
+  form.doit.SetVisible(false);
+  form.UserClick(form.doit);
+  form.SetFocusedControl(&form.name);
+  form.UserPressedEnter(&form.name);
+  EXPECT_EQ(form.Clicks(), 0);
+
+  // Once its page is on view, the partner's button works.
+  form.pages.UserSelectPage(&form.partner);
+  form.UserClick(form.bn_partner);
+  EXPECT_EQ(form.partner_clicks, 1);
+}
+
+// ---- Combo box ----
+
+TEST_F(ControlsTest, OnlyTheUsersPickFiresOnChange) {
+  PagedForm form;
+  std::vector<int> seen;  // ItemIndex as each OnChange finds it
+  form.month.OnChange = [&] { seen.push_back(form.month.ItemIndex()); };
+
+  form.month.SetItemIndex(1);
+  EXPECT_EQ(form.month.ItemIndex(), 1);
+  EXPECT_EQ(form.month.Text(), "Feb");
+  EXPECT_TRUE(seen.empty());
+
+  form.month.UserPicked(2);
+  EXPECT_EQ(seen, std::vector<int>{2});
+  EXPECT_EQ(form.month.Text(), "Mar");
+
+  for (int out_of_range : {-1, 3, 100}) {
+    form.month.SetItemIndex(0);
+    form.month.SetItemIndex(out_of_range);
+    EXPECT_EQ(form.month.ItemIndex(), -1) << out_of_range;
+    EXPECT_EQ(form.month.Text(), "") << out_of_range;
+  }
+  EXPECT_EQ(seen.size(), 1u);
+
+  form.month.SetItemIndex(2);
+  form.month.SetItems({"Jan"});  // the selected item is gone
+  EXPECT_EQ(form.month.ItemIndex(), -1);
+}
+
+TEST_F(ControlsTest, APickLeavesTheSpinEditBeforeOnChangeRuns) {
+  PagedForm form;
+  AnsiString day_in_handler;
+  form.month.OnChange = [&] { day_in_handler = form.day.Text(); };
+  form.SetFocusedControl(&form.day);
+  form.day.UserChangedText("45");
+  form.month.UserPicked(1);
+  EXPECT_EQ(day_in_handler, "31");
+  EXPECT_EQ(form.FocusedControl(), &form.month);
+}
+
+// ---- Pages ----
+
+TEST_F(ControlsTest, ChangingThePageTakesTheFocusFromTheField) {
+  PagedForm form;
+  form.SetFocusedControl(&form.day);
+  form.day.UserChangedText("0");
+  form.pages.UserSelectPage(&form.misc);
+  EXPECT_EQ(form.pages.ActivePage(), &form.misc);
+  EXPECT_EQ(form.day.Text(), "1");
+  EXPECT_NE(form.FocusedControl(), &form.day);
+  EXPECT_FALSE(form.day.Showing());
+  EXPECT_TRUE(form.misc_text.Showing());
+
+  form.pages.UserSelectPage(&form.main);
+  form.SetFocusedControl(&form.day);
+  form.day.UserChangedText("45");
+  form.pages.UserSelectNextPage(true);
+  EXPECT_EQ(form.day.Text(), "31");
+}
+
+TEST_F(ControlsTest, CtrlTabGoesRoundThePages) {
+  struct Case {
+    int from;
+    bool forward;
+    int to;
+  };
+  const Case cases[] = {{0, true, 1}, {1, true, 2}, {2, true, 0}, {0, false, 2}, {2, false, 1}};
+  for (const Case& c : cases) {
+    PagedForm form;
+    form.pages.SetActivePage(form.pages.Pages()[c.from]);
+    form.pages.UserSelectNextPage(c.forward);
+    EXPECT_EQ(form.pages.ActivePageIndex(), c.to) << c.from << (c.forward ? " forward" : " back");
+  }
+}
+
+// ---- Errors ----
+
+TEST_F(ControlsTest, AnExceptionEndsItsHandlerAndIsShownUnderTheTitle) {
+  RecordingWidgetset widgetset;
+  Application.SetWidgetset(&widgetset);
+  const AnsiString title = Application.Title();
+  Application.SetTitle("Calculator");
+
+  PagedForm form;
+  std::vector<int> steps;
+  form.doit.OnClick = [&] {
+    steps.push_back(1);
+    throw EConvertError("Invalid argument to date encode");
+  };
+  form.UserClick(form.doit);
+  form.UserClick(form.bn_misc);  // hidden page: nothing
+  form.pages.UserSelectPage(&form.misc);
+  form.UserClick(form.bn_misc);
+  Application.Dispatch([&] { steps.push_back(3); });
+
+  EXPECT_EQ(steps, (std::vector<int>{1, 3}));
+  EXPECT_EQ(form.misc_clicks, 1);
+  EXPECT_EQ(Application.ShownErrors(), std::vector<AnsiString>{"Invalid argument to date encode."});
+  ASSERT_EQ(widgetset.boxes.size(), 1u);
+  EXPECT_EQ(widgetset.boxes[0].first, "Calculator");
+  EXPECT_EQ(widgetset.boxes[0].second, "Invalid argument to date encode.");
+
+  // Only the run-time's errors are the platform's to report.
+  EXPECT_THROW(Application.Dispatch([] { throw std::logic_error("bug"); }), std::logic_error);
+  Application.SetTitle(title);
+}
+
+TEST_F(ControlsTest, TheErrorBoxClosesAMessageWithAFullStop) {
+  struct Case {
+    const char* message;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Invalid argument to date encode", "Invalid argument to date encode."},
+      {"'x1' is not a valid integer value", "'x1' is not a valid integer value."},
+      {"Code 7", "Code 7."},
+      {"Path a/", "Path a/."},                                    // '/' follows '.'
+      {"\xCE\xF8\xE8\xE1\xEA\xE0", "\xCE\xF8\xE8\xE1\xEA\xE0."},  // a Russian word
+      {"Done.", "Done."},
+      {"Blank ", "Blank "},
+      {"Stop!", "Stop!"},
+      {"Dash -", "Dash -"},
+      {"(note)", "(note)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TApplication::ErrorBoxText(c.message), c.text) << c.message;
+  }
+}
+
+// ---- Labels, fonts and colours ----
+
+// Seven pixels a character, eight in bold, as tall as the font plus three.
+TSize FixedMeasure(const AnsiString& text, const TFont& font) {
+  return TSize{static_cast<int>(text.size()) * (font.Bold ? 8 : 7), font.Height + 3};
+}
+
+TEST_F(ControlsTest, ALabelTakesTheSizeOfItsCaptionAndKeepsItsLeftEdge) {
+  SetTextMeasurer(FixedMeasure);
+  PagedForm form;
+  TLabel label(&form, "lPath");
+  label.SetParent(&form.main);
+  label.SetAlignment(TAlignment::Center);
+  label.SetBounds(100, 20, 50, 10);
+  label.SetCaption("abc");
+  EXPECT_EQ(label.Left(), 100);
+  EXPECT_EQ(label.Top(), 20);
+  EXPECT_EQ(label.Width(), 21);
+  EXPECT_EQ(label.Height(), 16);
+  label.SetCaption("abcdef");
+  EXPECT_EQ(label.Left(), 100);
+  EXPECT_EQ(label.Width(), 42);
+  label.SetFont(MakeFont("Arial", 20, true));
+  EXPECT_EQ(label.Width(), 48);
+  EXPECT_EQ(label.Height(), 23);
+
+  // Without a measurer the estimate still grows with the text and keeps the left edge.
+  SetTextMeasurer({});
+  label.SetCaption("ab");
+  const int short_width = label.Width();
+  label.SetCaption("abababab");
+  EXPECT_GT(short_width, 0);
+  EXPECT_GT(label.Width(), short_width);
+  EXPECT_EQ(label.Left(), 100);
+}
+
+TEST_F(ControlsTest, FontAndColourComeFromTheParentUntilSetOnTheControl) {
+  SetTextMeasurer(FixedMeasure);
+  PagedForm form;
+  TLabel label(&form, "lTitle");
+  label.SetParent(&form.main);
+  label.SetCaption("abc");
+  EXPECT_TRUE(label.ParentFont());
+  EXPECT_EQ(label.Font(), TFont{});
+
+  const TFont big = MakeFont("Arial", 20, true);
+  form.main.SetFont(big);
+  EXPECT_EQ(label.Font(), big);
+  EXPECT_EQ(label.Width(), 24);  // measured again in the inherited font
+
+  label.SetFontColor(clRed);
+  EXPECT_FALSE(label.ParentFont());
+  TFont red = big;
+  red.Color = clRed;
+  EXPECT_EQ(label.Font(), red);
+  form.main.SetFont(TFont{});
+  EXPECT_EQ(label.Font(), red);  // its own now
+  EXPECT_EQ(form.name.Font(), TFont{});
+
+  form.main.SetColor(clWhite);
+  EXPECT_EQ(label.Color(), clWhite);
+  label.SetColor(clTeal);
+  EXPECT_EQ(label.Color(), clTeal);
+  EXPECT_EQ(form.name.Color(), clWhite);
+  EXPECT_EQ(form.Color(), clBtnFace);
+}
+
+// Taking a font or colour of its own that happens to be the control's stored default still
+// changes what it shows, when the parent's differed.
+TEST_F(ControlsTest, AnOwnFontEqualToTheDefaultStillReachesThePeer) {
+  SetTextMeasurer(FixedMeasure);
+  PagedForm form;
+  form.main.SetFont(MakeFont("Arial", 20, true));
+  form.main.SetColor(clWhite);
+  TLabel label(&form, "lTitle");
+  label.SetParent(&form.main);
+  label.SetCaption("abc");
+  RecordingPeer peer;
+  label.AttachPeer(&peer);
+  peer.updates.clear();
+
+  label.SetFont(TFont{});
+  EXPECT_EQ(label.Font(), TFont{});
+  EXPECT_TRUE(peer.Heard(TProperty::Font));
+  EXPECT_EQ(label.Width(), 21);
+
+  label.SetColor(clBtnFace);
+  EXPECT_EQ(label.Color(), clBtnFace);
+  EXPECT_TRUE(peer.Heard(TProperty::Color));
+  label.AttachPeer(nullptr);
+}
+
+TEST_F(ControlsTest, ALabelPutOnAParentIsMeasuredInThatParentsFont) {
+  SetTextMeasurer(FixedMeasure);
+  PagedForm form;
+  form.main.SetFont(MakeFont("Arial", 20, true));
+  TLabel label(&form, "lTitle");
+  label.SetCaption("abc");
+  EXPECT_EQ(label.Width(), 21);
+  label.SetParent(&form.main);
+  EXPECT_EQ(label.Width(), 24);
+  EXPECT_EQ(label.Height(), 23);
+}
+
+// ---- Peers ----
+
+TEST_F(ControlsTest, APeerGetsTheWholeStateOnAttachAndEachChangeAfter) {
+  struct Case {
+    const char* what;
+    TControl& (*control)(PagedForm&);
+    void (*change)(PagedForm&);
+    TProperty property;
+  };
+  const Case cases[] = {
+      {"bounds", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetBounds(1, 2, 3, 4); }, TProperty::Bounds},
+      {"visible", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetVisible(false); }, TProperty::Visible},
+      {"font colour", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetFontColor(clNavy); }, TProperty::Font},
+      {"inherited font", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.main.SetFont(MakeFont("Arial", 16)); }, TProperty::Font},
+      {"colour", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetColor(clWhite); }, TProperty::Color},
+      {"edit text", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetText("Anna"); }, TProperty::Caption},
+      {"spin value", [](PagedForm& f) -> TControl& { return f.day; },
+       [](PagedForm& f) { f.day.SetValue(45); }, TProperty::Caption},
+      {"button caption", [](PagedForm& f) -> TControl& { return f.doit; },
+       [](PagedForm& f) { f.doit.SetCaption("Go"); }, TProperty::Caption},
+      {"item index", [](PagedForm& f) -> TControl& { return f.month; },
+       [](PagedForm& f) { f.month.SetItemIndex(2); }, TProperty::ItemIndex},
+      {"items", [](PagedForm& f) -> TControl& { return f.month; },
+       [](PagedForm& f) { f.month.AddItem("Apr"); }, TProperty::Items},
+      {"memo add", [](PagedForm& f) -> TControl& { return f.notes; },
+       [](PagedForm& f) { f.notes.Lines().Add("line"); }, TProperty::Lines},
+      {"memo clear", [](PagedForm& f) -> TControl& { return f.notes; },
+       [](PagedForm& f) { f.notes.Lines().Clear(); }, TProperty::Lines},
+      {"page", [](PagedForm& f) -> TControl& { return f.pages; },
+       [](PagedForm& f) { f.pages.UserSelectPage(&f.misc); }, TProperty::ActivePage},
+      {"form caption", [](PagedForm& f) -> TControl& { return f; },
+       [](PagedForm& f) { f.SetCaption("Title"); }, TProperty::Caption},
+  };
+  for (const Case& c : cases) {
+    PagedForm form;
+    RecordingPeer peer;
+    c.control(form).AttachPeer(&peer);
+    EXPECT_EQ(peer.updates, std::vector<TProperty>{TProperty::All}) << c.what;
+    peer.updates.clear();
+    c.change(form);
+    EXPECT_TRUE(peer.Heard(c.property)) << c.what;
+    c.control(form).AttachPeer(nullptr);
+  }
+
+  // A label's caption also resizes it.
+  PagedForm form;
+  TLabel label(&form, "lPath");
+  label.SetParent(&form.main);
+  RecordingPeer peer;
+  label.AttachPeer(&peer);
+  peer.updates.clear();
+  label.SetCaption("11");
+  EXPECT_TRUE(peer.Heard(TProperty::Caption));
+  EXPECT_TRUE(peer.Heard(TProperty::Bounds));
+  label.AttachPeer(nullptr);
+}
+
+// ---- Memo ----
+
+TEST_F(ControlsTest, MemoLines) {
+  PagedForm form;
+  TStrings& lines = form.notes.Lines();
+  lines.Add("first");
+  lines.Add("");
+  lines.Add("third");
+  ASSERT_EQ(lines.Count(), 3);
+  EXPECT_EQ(lines[0], "first");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "third");
+  EXPECT_EQ(lines.Text(), "first\n\nthird");
+  lines.Clear();
+  EXPECT_EQ(lines.Count(), 0);
+
+  // The user cannot change a read-only memo; an editable one takes the text line by line.
+  lines.Add("kept");
+  form.notes.UserChangedText("typed");
+  EXPECT_EQ(lines.Items(), std::vector<AnsiString>{"kept"});
+  form.notes.SetReadOnly(false);
+  form.notes.UserChangedText("one\r\ntwo\nthree");
+  EXPECT_EQ(lines.Items(), (std::vector<AnsiString>{"one", "two", "three"}));
+  form.notes.UserChangedText("");
+  EXPECT_EQ(lines.Count(), 0);
+}
+
+}  // namespace
