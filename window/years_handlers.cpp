@@ -1,8 +1,100 @@
-#include "window/main_form.h"
+#include "platform/dates.h"
 #include "window/form_helpers.h"
+#include "window/main_form.h"
 #include "window/module_state.h"
 
-void TMainForm::ShowPersonalYear(std::int32_t, std::int32_t) {}
-void TMainForm::cbYearChange() {}
-void TMainForm::cbMonthChange() {}
-void TMainForm::FillDayGrid() {}
+using Ostrel::ReduceKeepMaster;
+using Ostrel::ReduceToDigit;
+
+namespace {
+
+// With no year selected the index -1 makes this 1949, and the page shows that year.
+std::int32_t ChosenYear(const TComboBox& years) {
+  return 1950 + years.ItemIndex();
+}
+// With no month selected this is 0, which no date accepts.
+std::int32_t ChosenMonth(const TComboBox& months) {
+  return months.ItemIndex() + 1;
+}
+
+void ShowIndYear(TLabel& label) {
+  static const AnsiString prefix = Ansi("Индивидуальный Год ");
+  label.SetCaption(prefix + IntToStr(ModuleState.IndYear));
+}
+
+void ShowIndMonth(TLabel& label) {
+  static const AnsiString prefix = Ansi("Индивидуальный Месяц ");
+  label.SetCaption(prefix + IntToStr(ModuleState.IndMonth));
+}
+
+// The personal month follows the personal year last written, not the birth date.
+void SetIndMonth(const TComboBox& months) {
+  ModuleState.IndMonth = ReduceToDigit(ChosenMonth(months) + ModuleState.IndYear);
+}
+
+// The personal year and month shown from IndYear as its writer has just set it.
+void ShowYearAndMonth(TLabel& year_label, const TComboBox& months, TLabel& month_label) {
+  ShowIndYear(year_label);
+  SetIndMonth(months);
+  ShowIndMonth(month_label);
+}
+
+}  // namespace
+
+void TMainForm::ShowPersonalYear(std::int32_t bday, std::int32_t reduced_month) {
+  ModuleState.IndYear = ReduceToDigit(ReduceKeepMaster(ChosenYear(cbYear)) + bday + reduced_month);
+  ShowYearAndMonth(liYear, cbMonth, liMonth);
+}
+
+void TMainForm::cbYearChange() {
+  const std::int32_t year = ChosenYear(cbYear);
+  // The birth date as it stands now, even when no main calculation has followed its edit.
+  const std::int32_t day = seDay.Value();
+  const std::int32_t month = seMonth.Value();
+  ModuleState.IndYear =
+      ReduceToDigit(ReduceKeepMaster(year) + ReduceKeepMaster(day) + ReduceKeepMaster(month));
+  ShowYearAndMonth(liYear, cbMonth, liMonth);
+  FillDayGrid();
+}
+
+void TMainForm::cbMonthChange() {
+  SetIndMonth(cbMonth);
+  ShowIndMonth(liMonth);
+  FillDayGrid();
+}
+
+void TMainForm::FillDayGrid() {
+  for (int i = 1; i <= 37; ++i) liDay[i].SetFontColor(clTeal);
+
+  const std::int32_t month = ChosenMonth(cbMonth);
+  const std::int32_t year = ChosenYear(cbYear);
+  // Month 0 throws here, leaving the last complete fill on view, now all in teal.
+  const TDate first =
+      EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
+  const std::int32_t weekday = DayOfTheWeek(first);
+  const std::int32_t days =
+      DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+  // The life path from the spin edits as they stand, not the one of the last calculation.
+  const std::int32_t reduced_day = ReduceKeepMaster(seDay.Value());
+  const std::int32_t reduced_month = ReduceKeepMaster(seMonth.Value());
+  const std::int32_t reduced_year = ReduceKeepMaster(seYear.Value());
+  const std::int32_t path = ReduceKeepMaster(reduced_day + reduced_month + reduced_year);
+  const std::int32_t month_sum = ReduceKeepMaster(year) + ReduceKeepMaster(month);
+
+  for (int i = 1; i <= 37; ++i) {
+    const std::int32_t day = i + 1 - weekday;
+    // Cells 7 to 28 hold a day in every month, so their visibility never changes.
+    if (i <= 6 || i >= 29) {
+      const bool shown = i <= 6 ? day >= 1 : day <= days;
+      liDay[i].SetVisible(shown);
+      lDays[i].SetVisible(shown);
+      if (!shown) continue;
+    }
+    lDays[i].SetCaption(IntToStr(day));
+    liDay[i].SetCaption(IntToStr(ReduceToDigit(ModuleState.IndMonth + day)));
+    // A spiritual birthday: the day's own date reduces, as a birth date would, to the life path.
+    if (ReduceKeepMaster(ReduceKeepMaster(day) + month_sum) == path) {
+      liDay[i].SetFontColor(clPurple);
+    }
+  }
+}
