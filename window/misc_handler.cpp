@@ -1,5 +1,67 @@
-#include "window/main_form.h"
-#include "window/form_helpers.h"
-#include "window/module_state.h"
+#include <array>
+#include <cstdint>
+#include <limits>
 
-void TMainForm::bnMiscClick() {}
+#include "window/form_helpers.h"
+#include "window/main_form.h"
+
+using Ostrel::DigitSum;
+using Ostrel::FindKarmicNumber;
+using Ostrel::GetLetterValue;
+using Ostrel::ReduceKeepMaster;
+
+namespace {
+
+bool IsEngLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigitChar(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The value a character adds to the sum: letters by their letter value, digits by their own
+// value, anything else 0.
+std::int32_t CharValue(char c) {
+  if (IsRusLetter(c) || IsEngLetter(c)) return GetLetterValue(c);
+  if (IsDigitChar(c)) return c - '0';
+  return 0;
+}
+
+// A number of any length may be typed, so neither the sum nor the counts are bounded.
+struct TTotals {
+  std::int64_t sum = 0;
+  std::array<std::int64_t, 10> counts{};  // by value; counts[0] gathers what counts nowhere
+};
+
+TTotals Total(const AnsiString& text) {
+  TTotals totals;
+  for (char c : text) {
+    const std::int32_t v = CharValue(c);
+    totals.sum += v;
+    ++totals.counts[v];
+  }
+  return totals;
+}
+
+// A sum past the 32-bit range is never itself a master or karmic number, so its digit sum
+// leads to the same reduction and the same karmic number.
+std::int32_t Fit(std::int64_t sum) {
+  return sum > std::numeric_limits<std::int32_t>::max() ? DigitSum(sum)
+                                                        : static_cast<std::int32_t>(sum);
+}
+
+}  // namespace
+
+void TMainForm::bnMiscClick() {
+  static const AnsiString kSumma = Ansi("Сумма: ");
+  static const AnsiString kKarma = Ansi("Кармическое Число: ");
+  const AnsiString text = Trim(edMisc.Text());
+  if (text.empty()) return;
+
+  const TTotals totals = Total(text);
+  const std::int32_t sum = Fit(totals.sum);
+  lSumma.SetCaption(kSumma + IntToStr(ReduceKeepMaster(sum)));
+  const std::int32_t karmic = FindKarmicNumber(sum);
+  lKarma.SetCaption(kKarma + (karmic > 0 ? IntToStr(karmic) : AnsiString("-")));
+  for (int v = 1; v <= 9; ++v) lMisc[v].SetCaption(IntToStr(totals.counts[v]));
+}
