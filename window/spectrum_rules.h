@@ -27,8 +27,8 @@ bool IsRusLetter(char c);
 TEtalon CalcEtalon(std::int32_t name_length, std::string_view first_name);
 
 struct THiddenPassion {
-  TStandard excess;       // count minus standard where the count is larger, else 0
-  std::uint32_t max = 0;  // the largest excess
+  TStandard excess;         // count minus standard where the count is larger, else 0
+  std::uint32_t max = 0;    // the largest excess
   std::vector<int> values;  // every value whose excess is max, ascending; empty when max is 0
 };
 
