@@ -1,0 +1,13 @@
+#include "app/startup.h"
+
+#include <QGuiApplication>
+
+#include "platform/controls.h"
+#include "platform/qt/look.h"
+
+void SetApplicationTitle() {
+  Application.SetTitle(FromUtf8("Нумерологический Калькулятор Веск 3.0"));
+  // Only the name: a display name would be appended to every window title.
+  QGuiApplication::setApplicationName(ToQ(Application.Title()));
+  QGuiApplication::setDesktopFileName("vesk3");
+}

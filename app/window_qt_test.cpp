@@ -1,0 +1,229 @@
+// The real window on screen, built as the program builds it: the binding of its frame, lists,
+// fields and buttons to the widgets, not the arithmetic behind them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/startup.h"
+#include "platform/dates.h"
+#include "platform/qt/look.h"
+#include "platform/qt/widgetset.h"
+#include "window/main_form.h"
+#include "window/module_state.h"
+
+namespace {
+
+class WindowQtTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    form_.reset();
+    widgetset_.reset();
+    SetClock({});
+  }
+
+  // As the program starts, up to the event loop; shown (and active) unless told otherwise.
+  TMainForm& Start(TDate today = {2026, 3, 15}, bool show = true) {
+    ModuleState = TModuleState{};
+    SetClock([today] { return today; });
+    SetApplicationTitle();
+    widgetset_ = std::make_unique<QtWidgetset>(1.0);
+    Application.SetWidgetset(widgetset_.get());
+    SetBeepHandler([this] { ++beeps; });
+    widgetset_->SetMessageBoxHook([this](const QString& title, const QString& text) {
+      boxes.push_back(title + ": " + text);
+    });
+    Application.CreateForm(form_);
+    if (!show) return *form_;
+    widgetset_->Realize(*form_);
+    widgetset_->Show(*form_);
+    QWidget* window = Window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return *form_;
+  }
+
+  QWidget* Window() const { return widgetset_->WidgetOf(*form_); }
+  template <typename W>
+  W* Widget(const TControl& control) const {
+    return qobject_cast<W*>(widgetset_->WidgetOf(control));
+  }
+  // The text field of an edit or a spin edit, with the focus in it.
+  QLineEdit* Focus(const TEdit& edit) const {
+    QWidget* widget = widgetset_->WidgetOf(edit);
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (!line) line = widget->findChild<QLineEdit*>();
+    line->setFocus();
+    return line;
+  }
+  // Counts the runs of the main calculation and the day it read, then runs it.
+  void CountRuns(TMainForm& form) {
+    form.bnDoit.OnClick = [this, &form] {
+      ++runs;
+      seen_day = form.seDay.Value();
+      form.bnDoitClick();
+    };
+  }
+
+  int beeps = 0;
+  int runs = 0;
+  int seen_day = 0;
+  std::vector<QString> boxes;
+
+ private:
+  std::unique_ptr<QtWidgetset> widgetset_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(WindowQtTest, FrameAsTheWindowOpens) {
+  TMainForm& form = Start();
+  QWidget* window = Window();
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Нумерологический Калькулятор Vesk 3.1"));
+  EXPECT_EQ(QApplication::applicationName(),
+            QString::fromUtf8("Нумерологический Калькулятор Веск 3.0"));
+  EXPECT_EQ(window->size(), QSize(681, 381));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(window->windowIcon().isNull());
+
+  auto* tabs = Widget<QTabWidget>(form.pcPages);
+  QStringList captions;
+  for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+  EXPECT_EQ(captions, QString::fromUtf8("Ядро|Синтез|Спектр|Партнерство|Периоды|Годы и Дни|"
+                                        "Разное|О Программе")
+                          .split('|'));
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(tabs->currentWidget(), Widget<QWidget>(form.tsNucleus));
+
+  auto* bar = Widget<QStatusBar>(form.sbMessage);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->geometry(), QRect(0, 360, 681, 21));
+  auto* panel = bar->findChild<QLabel*>();
+  EXPECT_EQ(panel->text(), QString::fromUtf8("Приложение к книге Т.Р. Ливарина \"Лирамон\", М., "
+                                             "\"Стравел\", 2004 г. "));
+  EXPECT_TRUE(panel->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(WindowQtTest, YearAndMonthListsShowTheClocksDate) {
+  struct Case {
+    TDate today;
+    int year_index;
+    const char* year;
+    const char* month;
+  };
+  const Case cases[] = {
+      {{2026, 3, 15}, 76, "2026", "Март"},
+      {{1949, 6, 1}, -1, "", "Июнь"},
+      {{2051, 12, 31}, -1, "", "Декабрь"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today.Year);
+    TearDown();
+    TMainForm& form = Start(c.today);
+    auto* years = Widget<QComboBox>(form.cbYear);
+    auto* months = Widget<QComboBox>(form.cbMonth);
+    ASSERT_EQ(years->count(), 101);
+    EXPECT_EQ(years->itemText(0), "1950");
+    EXPECT_EQ(years->itemText(100), "2050");
+    EXPECT_EQ(years->currentIndex(), c.year_index);
+    EXPECT_EQ(years->currentText(), c.year);
+    EXPECT_EQ(months->currentText(), QString::fromUtf8(c.month));
+    EXPECT_FALSE(years->isEditable());
+  }
+}
+
+TEST_F(WindowQtTest, EnterInANameFieldCalculatesAndInADateFieldBeeps) {
+  TMainForm& form = Start();
+  CountRuns(form);
+  QTest::keyClick(Focus(form.seDay), Qt::Key_Return);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(runs, 0);
+
+  QLineEdit* first = Focus(form.edFirst);
+  QTest::keyClicks(first, "Anna");
+  EXPECT_EQ(form.edFirst.Text(), "Anna");
+  QTest::keyClick(first, Qt::Key_Return);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(WindowQtTest, DayFieldRefusesLettersAndIsClampedBeforeTheCalculation) {
+  TMainForm& form = Start();
+  CountRuns(form);
+  QLineEdit* day = Focus(form.seDay);
+  day->selectAll();
+  QTest::keyClicks(day, "4x5");
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(day->text(), "45");
+  QTest::mouseClick(Widget<QPushButton>(form.bnDoit), Qt::LeftButton);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(seen_day, 31);
+  EXPECT_EQ(day->text(), "31");
+}
+
+TEST_F(WindowQtTest, TabKeyFollowsTheOrderOfTheInputs) {
+  TMainForm& form = Start();
+  const TControl* const order[] = {&form.seMonth,  &form.seYear, &form.edFirst,
+                                   &form.edMiddle, &form.edLast, &form.bnDoit};
+  Focus(form.seDay);
+  for (const TControl* next : order) {
+    SCOPED_TRACE(next->Name());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.FocusedControl(), next);
+  }
+}
+
+TEST_F(WindowQtTest, CtrlTabGoesRoundTheEightPages) {
+  TMainForm& form = Start();
+  auto* tabs = Widget<QTabWidget>(form.pcPages);
+  QTest::keyClick(Focus(form.edFirst), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form.pcPages.ActivePage(), &form.tsSyntez);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  for (int i = 0; i < 7; ++i) {
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : Window();
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+  }
+  EXPECT_EQ(form.pcPages.ActivePage(), &form.tsNucleus);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(WindowQtTest, ErrorOfTheCalculationShowsTheBoxAndTheWindowGoesOn) {
+  TMainForm& form = Start();
+  form.bnDoit.OnClick = [] { StrToInt("x"); };
+  QTest::keyClick(Focus(form.edFirst), Qt::Key_Return);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], QString::fromUtf8("Нумерологический Калькулятор Веск 3.0: "
+                                        "'x' is not a valid integer value."));
+  EXPECT_TRUE(Window()->isVisible());
+}
+
+TEST_F(WindowQtTest, ClosingTheWindowEndsTheEventLoop) {
+  Start({2026, 3, 15}, false);
+  bool shown = false, timed_out = false;
+  QTimer guard;  // stops with the test, whatever happens
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timed_out = true;
+    QApplication::quit();
+  });
+  guard.start(5000);
+  QTimer::singleShot(0, &guard, [&] {
+    shown = Window()->isVisible();
+    Window()->close();
+  });
+  EXPECT_EQ(Application.Run(), 0);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(timed_out);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// How model values become Qt values: text, fonts, colours and the scale of the layout.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include "platform/controls.h"
+
+// Windows-1251 text of the model to and from the toolkit's Unicode.
+QString ToQ(const AnsiString& text);
+AnsiString FromQ(const QString& text);
+
+class QtLook {
+ public:
+  // scale > 0 fixes the scale (1.0: one layout pixel per screen pixel); otherwise it follows the
+  // screen's logical pixel density against the layout's 120 dpi.
+  explicit QtLook(double scale);
+
+  // Fonts grow with the density; positions and sizes with the text height of the form font.
+  double FontScale() const { return font_scale_; }
+  double GeometryScale() const { return geometry_scale_; }
+
+  QFont Font(const TFont& font) const;
+  // A system colour (high byte set) comes from the application palette: a background role for
+  // clBtnFace and clWindow, a text role for clWindowText.
+  static QColor Color(TColor color);
+  // A rectangle of the layout in screen pixels; edges are rounded, so neighbours stay adjacent.
+  QRect Rect(int left, int top, int width, int height) const;
+  int Px(int layout_pixels) const;
+  // The size of a text in the layout's pixels, as a label would show it.
+  TSize Measure(const AnsiString& text, const TFont& font) const;
+
+ private:
+  double font_scale_ = 1.0;
+  double geometry_scale_ = 1.0;
+};

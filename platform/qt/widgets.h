@@ -1,0 +1,44 @@
+#pragma once
+// The two widgets that Qt has no ready equivalent of.
+
+#include <QLineEdit>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QWidget>
+
+// A text field with two small spin buttons at its right edge; the field takes the focus.
+class SpinField : public QWidget {
+ public:
+  explicit SpinField(QWidget* parent);
+  QLineEdit* Edit() const { return edit_; }
+  QToolButton* UpButton() const { return up_; }
+  QToolButton* DownButton() const { return down_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QLineEdit* edit_;
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+// Paints a vector picture into a rectangle of its own, with no background.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent);
+  // Returns false when the picture cannot be read.
+  bool Load(const QString& resource);
+  // The picture's own size, in its own pixels.
+  QSize OwnSize() const { return renderer_.defaultSize(); }
+  // Where the picture goes, in widget pixels.
+  void SetTarget(const QRect& target);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSvgRenderer renderer_;
+  bool loaded_ = false;
+  QRect target_;
+};

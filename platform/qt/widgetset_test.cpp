@@ -1,0 +1,475 @@
+#include "platform/qt/widgetset.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <utility>
+#include <vector>
+
+#include "platform/exceptions.h"
+#include "platform/qt/look.h"
+
+namespace {
+
+// Two pages with a default button each, and the kinds of controls that the keyboard rules
+// touch: a plain field, a day field, a list and an editable memo on the first page; a day
+// field first in line on the second, so that switching pages lands the focus there.
+struct TinyForm : TForm {
+  TinyForm() : TForm("TinyForm") {
+    SetCaption(FromUtf8("Крошка"));
+    SetClientSize(400, 300);
+    SetBorderStyle(TFormBorderStyle::Single);
+    SetMaximizeButton(false);
+    Place(pages, *this, 0, 0, 400, 280);
+    for (TTabSheet* sheet : {&first, &second}) Place(*sheet, pages, 4, 24, 392, 252);
+    first.SetCaption("First");
+    second.SetCaption("Second");
+    pages.SetActivePage(&first);
+
+    Place(label, first, 10, 10, 0, 0);
+    label.SetCaption("Name:");
+    Place(name, first, 10, 30, 150, 24);
+    Place(day, first, 200, 30, 60, 24);
+    day.SetLimits(1, 31);
+    day.SetMaxLength(2);
+    day.SetValue(1);
+    Place(list, first, 10, 70, 100, 24);
+    list.SetItems({"Jan", "Feb", "Mar"});
+    Place(notes, first, 200, 70, 150, 60);
+    Place(go, first, 10, 150, 100, 30);
+    go.SetCaption("Go");
+    go.SetDefault(true);
+    int order = 0;
+    for (TControl* c : std::initializer_list<TControl*>{&name, &day, &list, &notes, &go}) {
+      c->SetTabOrder(order++);
+    }
+
+    Place(partner_day, second, 10, 30, 60, 24);
+    partner_day.SetLimits(1, 31);
+    partner_day.SetMaxLength(2);
+    partner_day.SetValue(1);
+    partner_day.SetTabOrder(0);
+    Place(partner, second, 10, 70, 150, 24);
+    partner.SetTabOrder(1);
+    Place(other, second, 10, 150, 100, 30);
+    other.SetCaption("Other");
+    other.SetDefault(true);
+    other.SetTabOrder(2);
+
+    go.OnClick = [this] {
+      ++go_clicks;
+      seen_day = day.Value();
+    };
+    other.OnClick = [this] {
+      ++other_clicks;
+      seen_partner_day = partner_day.Value();
+    };
+    list.OnChange = [this] { ++list_changes; };
+  }
+
+  static void Place(TControl& control, TControl& parent, int left, int top, int width, int height) {
+    control.SetParent(&parent);
+    control.SetBounds(left, top, width, height);
+  }
+
+  TPageControl pages{this, "pages"};
+  TTabSheet first{this, "first"};
+  TTabSheet second{this, "second"};
+  TLabel label{this, "label"};
+  TEdit name{this, "name"};
+  TSpinEdit day{this, "day"};
+  TComboBox list{this, "list"};
+  TMemo notes{this, "notes"};
+  TButton go{this, "go"};
+  TSpinEdit partner_day{this, "partner_day"};
+  TEdit partner{this, "partner"};
+  TButton other{this, "other"};
+
+  int go_clicks = 0, other_clicks = 0, list_changes = 0;
+  int seen_day = 0, seen_partner_day = 0;
+};
+
+class WidgetsetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application.SetTitle(FromUtf8("Калькулятор"));
+    Application.SetWidgetset(&widgetset);
+    SetBeepHandler([this] { ++beeps; });
+    widgetset.SetMessageBoxHook(
+        [this](const QString& title, const QString& text) { boxes.emplace_back(title, text); });
+    widgetset.Realize(form);
+    widgetset.Show(form);
+    QWidget* window = widgetset.WidgetOf(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  void TearDown() override { Application.SetWidgetset(nullptr); }
+
+  template <typename W>
+  W* Widget(const TControl& control) {
+    return qobject_cast<W*>(widgetset.WidgetOf(control));
+  }
+  // The text field of an edit or a spin edit, with the focus in it.
+  QLineEdit* Focus(const TEdit& edit) {
+    QWidget* widget = widgetset.WidgetOf(edit);
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (!line) line = widget->findChild<QLineEdit*>();
+    line->setFocus();
+    return line;
+  }
+  QWidget* FocusOn(const TControl& control) {
+    QWidget* widget = widgetset.WidgetOf(control);
+    widget->setFocus();
+    return QApplication::focusWidget();
+  }
+  static void TypeOver(QLineEdit* line, const char* keys) {
+    line->selectAll();
+    QTest::keyClicks(line, keys);
+  }
+
+  QtWidgetset widgetset{1.0};
+  TinyForm form;
+  int beeps = 0;
+  std::vector<std::pair<QString, QString>> boxes;
+};
+
+TEST_F(WidgetsetTest, WindowShowsTheFormsCaptionAndFixedSize) {
+  QWidget* window = widgetset.WidgetOf(form);
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Крошка"));
+  EXPECT_EQ(window->size(), QSize(400, 300));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+  auto* tabs = Widget<QTabWidget>(form.pages);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "Second");
+  EXPECT_EQ(tabs->currentWidget(), widgetset.WidgetOf(form.first));
+  // A control on a page stands at its place within the page.
+  EXPECT_EQ(Widget<QPushButton>(form.go)->parentWidget(), widgetset.WidgetOf(form.first));
+  EXPECT_EQ(Widget<QPushButton>(form.go)->geometry(), QRect(10, 150, 100, 30));
+}
+
+TEST_F(WidgetsetTest, LabelFollowsCaptionColourAndSizeOfTheModel) {
+  auto* label = Widget<QLabel>(form.label);
+  form.label.SetCaption(FromUtf8("Жизненный Путь:"));
+  form.label.SetFontColor(clMaroon);
+  EXPECT_EQ(label->text(), QString::fromUtf8("Жизненный Путь:"));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_TRUE(label->autoFillBackground());
+  EXPECT_EQ(label->palette().color(QPalette::Window),
+            QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(label->font().pixelSize(), 13);
+  EXPECT_EQ(label->font().family(), "Liberation Sans");
+  // The label takes just the size its text needs, measured in the font it shows.
+  EXPECT_EQ(label->geometry(), QRect(QPoint(10, 10), label->sizeHint()));
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+
+  // A shorter caption keeps the left edge and takes the width of the new text.
+  form.label.SetCaption("7");
+  EXPECT_EQ(label->geometry(), QRect(QPoint(10, 10), label->sizeHint()));
+  EXPECT_EQ(form.label.Width(), label->width());
+
+  form.label.SetVisible(false);
+  EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(WidgetsetTest, TypingReachesTheModelInItsCodePage) {
+  QLineEdit* line = Focus(form.name);
+  QTest::keyClicks(line, "Ivan ");
+  // Cyrillic letters arrive as text of key events, as a Russian keyboard layout sends them.
+  for (const QString& letter : {QString::fromUtf8("Ё"), QString::fromUtf8("ж")}) {
+    QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, letter, Qt::NoModifier);
+  }
+  EXPECT_EQ(form.name.Text(), FromUtf8("Ivan Ёж"));
+
+  form.name.SetText(FromUtf8("Пётр"));
+  EXPECT_EQ(line->text(), QString::fromUtf8("Пётр"));
+}
+
+TEST_F(WidgetsetTest, EnterClicksTheDefaultButtonOfThePageOnView) {
+  struct Case {
+    const char* where;
+    TTabSheet& page;
+    TControl& control;
+    int go, other, beeps;
+  };
+  const Case cases[] = {
+      {"name field", form.first, form.name, 1, 0, 0},
+      {"closed list", form.first, form.list, 1, 0, 0},
+      {"button", form.first, form.go, 1, 0, 0},
+      {"day field", form.first, form.day, 0, 0, 1},
+      {"memo", form.first, form.notes, 0, 0, 0},
+      {"partner field", form.second, form.partner, 0, 1, 0},
+      {"tab strip", form.second, form.pages, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    form.pages.SetActivePage(&c.page);
+    form.go_clicks = form.other_clicks = beeps = 0;
+    QWidget* focus = FocusOn(c.control);
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(form.go_clicks, c.go);
+    EXPECT_EQ(form.other_clicks, c.other);
+    EXPECT_EQ(beeps, c.beeps);
+  }
+  // The memo kept its Enter: a new line.
+  EXPECT_EQ(form.notes.Lines().Count(), 2);
+}
+
+TEST_F(WidgetsetTest, DayFieldRefusesLettersWithABeep) {
+  QLineEdit* line = Focus(form.day);
+  TypeOver(line, "a1b2");
+  EXPECT_EQ(line->text(), "12");
+  EXPECT_EQ(form.day.Text(), "12");
+  EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(WidgetsetTest, DayFieldIsClampedBeforeAClickedButtonRuns) {
+  TypeOver(Focus(form.day), "45");
+  EXPECT_EQ(form.day.Value(), 45);
+  QTest::mouseClick(Widget<QPushButton>(form.go), Qt::LeftButton);
+  EXPECT_EQ(form.go_clicks, 1);
+  EXPECT_EQ(form.seen_day, 31);
+  EXPECT_EQ(Focus(form.day)->text(), "31");
+}
+
+TEST_F(WidgetsetTest, ClickedTabTakesTheFocusAlongToTheNewPage) {
+  TypeOver(Focus(form.day), "45");
+  QTabBar* bar = Widget<QTabWidget>(form.pages)->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(form.pages.ActivePage(), &form.second);
+  EXPECT_EQ(form.day.Text(), "31");
+
+  // The field that took the focus on the new page clamps in its turn when it is left.
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_EQ(focus, widgetset.WidgetOf(form.partner_day)->findChild<QLineEdit*>());
+  TypeOver(static_cast<QLineEdit*>(focus), "99");
+  QTest::mouseClick(Widget<QPushButton>(form.other), Qt::LeftButton);
+  EXPECT_EQ(form.seen_partner_day, 31);
+}
+
+TEST_F(WidgetsetTest, TabKeyFollowsTheModelsTabOrder) {
+  // Numbered against the order of making, and after the window is built.
+  TControl* const order[] = {&form.go, &form.notes, &form.list, &form.day, &form.name};
+  for (int i = 0; i < 5; ++i) order[i]->SetTabOrder(i);
+  FocusOn(form.go);
+  for (int i = 1; i < 5; ++i) {
+    const TControl* next = order[i];
+    SCOPED_TRACE(next->Name());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.FocusedControl(), next);
+  }
+}
+
+TEST_F(WidgetsetTest, CtrlTabTurnsThePagesBothWays) {
+  QLineEdit* line = Focus(form.day);
+  TypeOver(line, "0");
+  auto* tabs = Widget<QTabWidget>(form.pages);
+  QTest::keyClick(line, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form.pages.ActivePage(), &form.second);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  // Leaving the page took the focus from the day field, which clamped.
+  EXPECT_EQ(form.day.Text(), "1");
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form.pages.ActivePage(), &form.first);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form.pages.ActivePage(), &form.first);  // round again
+  EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(WidgetsetTest, SpinButtonsAndArrowKeysStepAndRepeatWhileHeld) {
+  Focus(form.name);
+  QToolButton* up = widgetset.WidgetOf(form.day)->findChildren<QToolButton*>().at(0);
+  QLineEdit* day = widgetset.WidgetOf(form.day)->findChild<QLineEdit*>();
+
+  QTest::mousePress(up, Qt::LeftButton);
+  EXPECT_EQ(form.day.Value(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), day);  // the button gave the focus to its field
+  QTest::qWait(200);
+  EXPECT_EQ(form.day.Value(), 2);  // no repeat before 400 ms
+  QTest::qWait(500);
+  QTest::mouseRelease(up, Qt::LeftButton);
+  EXPECT_GE(form.day.Value(), 3);
+
+  form.day.SetValue(10);
+  QTest::keyPress(day, Qt::Key_Down);
+  EXPECT_EQ(form.day.Value(), 9);
+  QTest::qWait(200);
+  EXPECT_EQ(form.day.Value(), 9);
+  QTest::qWait(500);
+  QTest::keyRelease(day, Qt::Key_Down);
+  const int held = form.day.Value();
+  EXPECT_LE(held, 8);
+  QTest::qWait(250);
+  EXPECT_EQ(form.day.Value(), held);  // released: no more steps
+  EXPECT_EQ(day->text(), QString::number(held));
+}
+
+TEST_F(WidgetsetTest, ListPickFiresOnChangeButTheProgramsSettingDoesNot) {
+  auto* combo = Widget<QComboBox>(form.list);
+  EXPECT_FALSE(combo->isEditable());
+  form.list.SetItemIndex(1);
+  EXPECT_EQ(combo->currentText(), "Feb");
+  form.list.SetItemIndex(-1);
+  EXPECT_EQ(combo->currentText(), "");
+  EXPECT_EQ(form.list_changes, 0);
+
+  FocusOn(form.list);
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(form.list_changes, 1);
+  EXPECT_EQ(form.list.ItemIndex(), combo->currentIndex());
+  EXPECT_GE(form.list.ItemIndex(), 0);
+
+  form.list.SetItems({"Apr", "May"});
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(1), "May");
+}
+
+TEST_F(WidgetsetTest, MemoTextFollowsTheModelBothWays) {
+  form.notes.Lines().Assign({"one", FromUtf8("два")});
+  auto* memo = Widget<QPlainTextEdit>(form.notes);
+  EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("one\nдва"));
+
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo, "!");
+  ASSERT_EQ(form.notes.Lines().Count(), 2);
+  EXPECT_EQ(form.notes.Lines()[1], FromUtf8("два!"));
+
+  form.notes.SetReadOnly(true);
+  EXPECT_TRUE(memo->isReadOnly());
+}
+
+TEST_F(WidgetsetTest, ErrorInAHandlerShowsTheBoxAndTheWindowGoesOn) {
+  bool fail = true;
+  form.go.OnClick = [&] {
+    if (std::exchange(fail, false)) throw EConvertError("Invalid argument to date encode");
+    ++form.go_clicks;
+  };
+  auto* go = Widget<QPushButton>(form.go);
+  QTest::mouseClick(go, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, QString::fromUtf8("Калькулятор"));
+  EXPECT_EQ(boxes[0].second, "Invalid argument to date encode.");
+
+  QTest::mouseClick(go, Qt::LeftButton);
+  EXPECT_EQ(form.go_clicks, 1);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(widgetset.WidgetOf(form)->isVisible());
+}
+
+TEST_F(WidgetsetTest, ErrorBoxHasTheTitleTheErrorIconAndOneOkButton) {
+  widgetset.SetMessageBoxHook({});
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  qsizetype buttons = 0;
+  // Whatever happens, no box is left open to block the test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) box->done(0);
+    }
+  });
+  guard.start(5000);
+  QTimer::singleShot(0, &guard, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->buttons().size();
+    box->button(QMessageBox::Ok)->click();
+  });
+  Application.ShowException("Invalid argument to date encode");
+  EXPECT_EQ(title, QString::fromUtf8("Калькулятор"));
+  EXPECT_EQ(text, "Invalid argument to date encode.");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(WidgetsetTest, PictureAtItsOwnSizeOrStretched) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("block.svg");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20">)"
+             R"(<rect width="50" height="20" fill="#ff0000"/></svg>)");
+  file.close();
+
+  TinyForm other;
+  TImage own(&other, "own"), stretched(&other, "stretched");
+  for (TImage* i : {&own, &stretched}) {
+    i->SetParent(&other.first);
+    i->SetBounds(200, 150, 120, 90);
+    i->SetPicture(FromQ(path));
+  }
+  stretched.SetStretch(true);
+  widgetset.Realize(other);
+  EXPECT_EQ(own.Width(), 50);
+  EXPECT_EQ(own.Height(), 20);
+  EXPECT_EQ(widgetset.WidgetOf(own)->size(), QSize(50, 20));
+  EXPECT_EQ(stretched.Width(), 120);
+  const QImage shot = widgetset.WidgetOf(stretched)->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(110, 80), QColor(255, 0, 0));
+}
+
+TEST(WidgetsetScaleTest, LayoutAndFontsGrowWithTheScale) {
+  QtWidgetset widgetset(1.5);
+  TinyForm form;
+  widgetset.Realize(form);
+  EXPECT_EQ(widgetset.WidgetOf(form)->size(), QSize(600, 450));
+  EXPECT_EQ(widgetset.WidgetOf(form.name)->geometry(), QRect(15, 45, 225, 36));
+  auto* label = qobject_cast<QLabel*>(widgetset.WidgetOf(form.label));
+  EXPECT_EQ(label->font().pixelSize(), 20);
+  // The model keeps the layout's pixels; the widget is wide enough for its text.
+  EXPECT_LT(form.label.Width(), label->width());
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+TEST(WidgetsetLifetimeTest, EitherMayGoFirst) {
+  {
+    auto widgetset = std::make_unique<QtWidgetset>(1.0);
+    TinyForm form;
+    widgetset->Realize(form);
+    widgetset.reset();
+    form.label.SetCaption("still works");  // no peer any more
+    EXPECT_EQ(form.label.Peer(), nullptr);
+  }
+  {
+    QtWidgetset widgetset(1.0);
+    auto form = std::make_unique<TinyForm>();
+    widgetset.Realize(*form);
+    widgetset.Show(*form);
+    QPointer<QWidget> window = widgetset.WidgetOf(*form);
+    form.reset();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    // The window of a form that is gone goes when the next form is realised.
+    TinyForm next;
+    widgetset.Realize(next);
+    EXPECT_FALSE(window);
+  }
+}
+
+}  // namespace
