@@ -45,8 +45,8 @@ void TMainForm::CreateFrame() {
 
   Place(pcPages, *this, 0, 0, 681, 360);
   const std::pair<TTabSheet*, const char*> pages[] = {
-      {&tsNucleus, "Ядро"},        {&tsSyntez, "Синтез"},        {&tsSpectrum, "Спектр"},
-      {&tsSynastry, "Партнерство"}, {&tsPinnacles, "Периоды"},   {&tsYears, "Годы и Дни"},
+      {&tsNucleus, "Ядро"},         {&tsSyntez, "Синтез"},     {&tsSpectrum, "Спектр"},
+      {&tsSynastry, "Партнерство"}, {&tsPinnacles, "Периоды"}, {&tsYears, "Годы и Дни"},
       {&tsMisc, "Разное"},          {&tsAbout, "О Программе"},
   };
   for (const auto& [sheet, caption] : pages) {

@@ -59,21 +59,19 @@ void TMainForm::CreateNucleusPage() {
     TLabel& title;
     TSpinEdit& field;
     const char* caption;
-    int left, width, min, max, length, value;
+    TDatePart part;
+    int left, width;
   };
   const DateField dates[] = {
-      {lDay, seDay, "День:", 20, 60, 1, 31, 2, 1},
-      {lMonth, seMonth, "Месяц:", 112, 60, 1, 12, 2, 1},
-      {lYear, seYear, "Год:", 204, 80, 0, 2020, 4, 1970},
+      {lDay, seDay, "День:", TDatePart::Day, 20, 60},
+      {lMonth, seMonth, "Месяц:", TDatePart::Month, 112, 60},
+      {lYear, seYear, "Год:", TDatePart::Year, 204, 80},
   };
   int order = 0;
   for (const DateField& d : dates) {
     PlaceLabel(d.title, gbData, d.left, 30, d.caption);
     Place(d.field, gbData, d.left, 48, d.width, 24);
-    d.field.SetLimits(d.min, d.max);
-    d.field.SetMaxLength(d.length);
-    d.field.SetValue(d.value);
-    d.field.SetTabOrder(order++);
+    SetUpDateField(d.field, d.part, order++);
   }
 
   struct NameField {

@@ -21,21 +21,19 @@ void TMainForm::CreateSynastryPage() {
     TLabel& title;
     TSpinEdit& field;
     const char* caption;
-    int title_left, field_left, width, min, max, length, value;
+    TDatePart part;
+    int title_left, field_left, width;
   };
   const DateField dates[] = {
-      {lPartnerDay, sePartnerDay, "День:", 16, 52, 56, 1, 31, 2, 1},
-      {lPartnerMonth, sePartnerMonth, "Месяц:", 124, 176, 56, 1, 12, 2, 1},
-      {lPartnerYear, sePartnerYear, "Год:", 248, 280, 96, 0, 2020, 4, 1970},
+      {lPartnerDay, sePartnerDay, "День:", TDatePart::Day, 16, 52, 56},
+      {lPartnerMonth, sePartnerMonth, "Месяц:", TDatePart::Month, 124, 176, 56},
+      {lPartnerYear, sePartnerYear, "Год:", TDatePart::Year, 248, 280, 96},
   };
   int order = 0;
   for (const DateField& d : dates) {
     PlaceLabel(d.title, gbPartner, d.title_left, 34, d.caption);
     Place(d.field, gbPartner, d.field_left, 30, d.width, 24);
-    d.field.SetLimits(d.min, d.max);
-    d.field.SetMaxLength(d.length);
-    d.field.SetValue(d.value);
-    d.field.SetTabOrder(order++);
+    SetUpDateField(d.field, d.part, order++);
   }
 
   struct NameField {

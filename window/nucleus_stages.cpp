@@ -21,6 +21,13 @@ std::int32_t SumOfNames(const TEdit& first, const TEdit& middle, const TEdit& la
   return number(first.Text()) + number(middle.Text()) + number(last.Text());
 }
 
+// Keeps a core number for the handlers that follow, shows it, and repeats it on "Синтез".
+void ShowCoreNumber(std::int32_t value, std::int32_t& kept, TStaticText& shown, TLabel& mirror) {
+  kept = value;
+  shown.SetCaption(IntToStr(value));
+  mirror.SetCaption(shown.Caption());
+}
+
 }  // namespace
 
 void TMainForm::ResetKarmicLabels() {
@@ -49,12 +56,11 @@ std::int32_t TMainForm::ShowBirthdayNumber() {
 }
 
 std::int32_t TMainForm::ShowLifePath(std::int32_t bday) {
-  const std::int32_t sum = ReduceKeepMaster(seMonth.Value()) + bday + ReduceKeepMaster(seYear.Value());
+  const std::int32_t sum =
+      ReduceKeepMaster(seMonth.Value()) + bday + ReduceKeepMaster(seYear.Value());
   const std::int32_t path = ReduceKeepMaster(sum);
-  ModuleState.PathNumber = path;
   ApplyKarmicLabel(lPathKarma, sum);
-  stPath.SetCaption(IntToStr(path));
-  lShowPath.SetCaption(stPath.Caption());
+  ShowCoreNumber(path, ModuleState.PathNumber, stPath, lShowPath);
   return path;
 }
 
@@ -62,9 +68,7 @@ std::int32_t TMainForm::ShowExpression() {
   const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcNameNumber);
   const std::int32_t express = ReduceKeepMaster(sum);
   stRost.SetCaption(IntToStr(ReduceKeepMaster(CalcNameNumber(edFirst.Text()))));
-  ModuleState.ExpressNumber = express;
-  stExpress.SetCaption(IntToStr(express));
-  lShowExpress.SetCaption(stExpress.Caption());
+  ShowCoreNumber(express, ModuleState.ExpressNumber, stExpress, lShowExpress);
   ApplyKarmicLabel(lExpressKarma, sum);
   return express;
 }
@@ -72,9 +76,7 @@ std::int32_t TMainForm::ShowExpression() {
 std::int32_t TMainForm::ShowSoulUrge() {
   const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcVowelNumber);
   const std::int32_t soul = ReduceKeepMaster(sum);
-  ModuleState.SoulNumber = soul;
-  stSoul.SetCaption(IntToStr(soul));
-  lShowSoul.SetCaption(stSoul.Caption());
+  ShowCoreNumber(soul, ModuleState.SoulNumber, stSoul, lShowSoul);
   ApplyKarmicLabel(lSoulKarma, sum);
   return soul;
 }
@@ -82,9 +84,7 @@ std::int32_t TMainForm::ShowSoulUrge() {
 std::int32_t TMainForm::ShowPersonality() {
   const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcConsonantNumber);
   const std::int32_t person = ReduceKeepMaster(sum);
-  ModuleState.PersonNumber = person;
-  stPerson.SetCaption(IntToStr(person));
-  lShowPerson.SetCaption(stPerson.Caption());
+  ShowCoreNumber(person, ModuleState.PersonNumber, stPerson, lShowPerson);
   ApplyKarmicLabel(lPersonKarma, sum);
   return person;
 }
