@@ -194,8 +194,9 @@ void TLabel::AttachPeer(TControlPeer* peer) {
 
 void TLabel::AdjustSize() {
   const TSize size = MeasureText(caption_, Font());
-  const int frame = dynamic_cast<TStaticText*>(this) ? 4 : 0;  // the bevel around the text
-  SetBounds(Left(), Top(), size.Width + frame, size.Height + frame);
+  // A static text leaves room round its caption for the bevel, a little more at the sides.
+  const bool bevelled = dynamic_cast<TStaticText*>(this) != nullptr;
+  SetBounds(Left(), Top(), size.Width + (bevelled ? 8 : 0), size.Height + (bevelled ? 4 : 0));
 }
 
 // ---- TEdit ----

@@ -209,13 +209,16 @@ class LabelPeer : public ControlPeer {
     }
     if (Touches(what, TProperty::Caption)) {
       label_->setText(ToQ(label.Caption()));
-      label_->setAlignment(HorizontalAlignment(label.Alignment()) | Qt::AlignTop);
+      label_->setAlignment(TextAlignment(label));
     }
     if (what == TProperty::All) ApplyFrame();
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 
   virtual void ApplyFrame() {}
+  virtual Qt::Alignment TextAlignment(const TLabel& label) const {
+    return HorizontalAlignment(label.Alignment()) | Qt::AlignTop;
+  }
 
   QLabel* label_;
 };
@@ -225,7 +228,7 @@ class StaticTextPeer : public LabelPeer {
   using LabelPeer::LabelPeer;
 
  protected:
-  // The model gives the text two pixels on each side for its bevel.
+  // The model leaves room round the text for its bevel; the text stands in the middle.
   void ApplyFrame() override {
     const auto& text = static_cast<TStaticText&>(*control_);
     switch (text.BorderStyle()) {
@@ -240,8 +243,9 @@ class StaticTextPeer : public LabelPeer {
         break;
     }
     label_->setLineWidth(1);
-    label_->setMargin(text.BorderStyle() == TStaticBorderStyle::None ? 2 : 1);
+    label_->setMargin(0);
   }
+  Qt::Alignment TextAlignment(const TLabel&) const override { return Qt::AlignCenter; }
 };
 
 class EditPeer : public ControlPeer {
