@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +141,28 @@ TEST_F(WindowQtTest, YearAndMonthListsShowTheClocksDate) {
     EXPECT_EQ(months->currentText(), QString::fromUtf8(c.month));
     EXPECT_FALSE(years->isEditable());
   }
+}
+
+TEST_F(WindowQtTest, PickingAYearOrAMonthRecomputesTheirPage) {
+  TMainForm& form = Start();  // 1.1.1970 in March 2026: personal year 3, month 6
+  auto* pages = Widget<QTabWidget>(form.pcPages);
+  QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(5).center());
+  ASSERT_EQ(form.pcPages.ActivePage(), &form.tsYears);
+  auto* months = Widget<QComboBox>(form.cbMonth);
+  auto* years = Widget<QComboBox>(form.cbYear);
+  months->setFocus();
+  QTest::keyClick(months, Qt::Key_Down);  // April 2026 begins on a Wednesday
+  EXPECT_EQ(form.cbMonth.ItemIndex(), 3);
+  EXPECT_EQ(Widget<QLabel>(form.liMonth)->text(), QString::fromUtf8("Индивидуальный Месяц 7"));
+  EXPECT_FALSE(Widget<QLabel>(form.lDays[2])->isVisible());
+  EXPECT_TRUE(Widget<QLabel>(form.lDays[3])->isVisible());
+  EXPECT_EQ(Widget<QLabel>(form.lDays[3])->text(), "1");
+
+  years->setFocus();
+  QTest::keyClick(years, Qt::Key_Down);  // 2027: R(2027) is 11, so the personal year is 4
+  EXPECT_EQ(form.cbYear.ItemIndex(), 77);
+  EXPECT_EQ(Widget<QLabel>(form.liYear)->text(), QString::fromUtf8("Индивидуальный Год 4"));
+  EXPECT_EQ(Widget<QLabel>(form.liMonth)->text(), QString::fromUtf8("Индивидуальный Месяц 8"));
 }
 
 TEST_F(WindowQtTest, EnterInANameFieldCalculatesAndInADateFieldBeeps) {
