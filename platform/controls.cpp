@@ -35,19 +35,27 @@ TSize EstimateText(const AnsiString& text, const TFont& font) {
 
 }  // namespace
 
-void SetTextMeasurer(TTextMeasurer measurer) { InstalledMeasurer() = std::move(measurer); }
+void SetTextMeasurer(TTextMeasurer measurer) {
+  InstalledMeasurer() = std::move(measurer);
+}
 
 TSize MeasureText(const AnsiString& text, const TFont& font) {
   return InstalledMeasurer() ? InstalledMeasurer()(text, font) : EstimateText(text, font);
 }
 
-void SetBeepHandler(std::function<void()> handler) { InstalledBeep() = std::move(handler); }
+void SetBeepHandler(std::function<void()> handler) {
+  InstalledBeep() = std::move(handler);
+}
 void Beep() {
   if (InstalledBeep()) InstalledBeep()();
 }
 
-void SetDecimalSeparator(char separator) { StoredDecimalSeparator() = separator; }
-char DecimalSeparator() { return StoredDecimalSeparator(); }
+void SetDecimalSeparator(char separator) {
+  StoredDecimalSeparator() = separator;
+}
+char DecimalSeparator() {
+  return StoredDecimalSeparator();
+}
 
 // ---- TComponent ----
 
@@ -113,7 +121,9 @@ void TControl::SetVisible(bool visible) {
   Changed(TProperty::Visible);
 }
 
-bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
+bool TControl::Showing() const {
+  return visible_ && parent_ && parent_->Showing();
+}
 
 const TFont& TControl::Font() const {
   return (parent_font_ && parent_) ? parent_->Font() : font_;
@@ -121,10 +131,13 @@ const TFont& TControl::Font() const {
 
 void TControl::SetFont(const TFont& font) {
   // Compared with the font shown: while inheriting, the stored one may equal the new one.
-  const bool unchanged = Font() == font;
+  const TFont shown = Font();
   parent_font_ = false;
   font_ = font;
-  if (!unchanged) InheritedFontChanged();
+  if (shown == font) return;
+  TFont recoloured = shown;
+  recoloured.Color = font.Color;
+  InheritedFontChanged(!(recoloured == font));
 }
 
 void TControl::SetFontColor(TColor color) {
@@ -134,7 +147,9 @@ void TControl::SetFontColor(TColor color) {
   SetFont(font);
 }
 
-TColor TControl::Color() const { return (parent_color_ && parent_) ? parent_->Color() : color_; }
+TColor TControl::Color() const {
+  return (parent_color_ && parent_) ? parent_->Color() : color_;
+}
 
 void TControl::SetColor(TColor color) {
   const bool unchanged = Color() == color;
@@ -158,11 +173,11 @@ void TControl::Changed(TProperty what) {
   if (peer_) peer_->Update(what);
 }
 
-void TControl::InheritedFontChanged() {
+void TControl::InheritedFontChanged(bool metrics_changed) {
   Changed(TProperty::Font);
-  if (auto* label = dynamic_cast<TLabel*>(this)) label->AdjustSize();
+  if (auto* label = dynamic_cast<TLabel*>(this); label && metrics_changed) label->AdjustSize();
   for (TControl* child : children_) {
-    if (child->parent_font_) child->InheritedFontChanged();
+    if (child->parent_font_) child->InheritedFontChanged(metrics_changed);
   }
 }
 
@@ -220,7 +235,9 @@ void TEdit::UserChangedText(const AnsiString& text) {
   }
 }
 
-bool TEdit::UserKeyPress(char) { return true; }
+bool TEdit::UserKeyPress(char) {
+  return true;
+}
 
 // ---- TSpinEdit ----
 
@@ -241,12 +258,14 @@ int TSpinEdit::Clamp(int value) const {
   return std::clamp(value, min_value_, max_value_);
 }
 
-void TSpinEdit::SetValue(int value) { SetText(IntToStr(Clamp(value))); }
+void TSpinEdit::SetValue(int value) {
+  SetText(IntToStr(Clamp(value)));
+}
 
 bool TSpinEdit::UserKeyPress(char c) {
   const auto code = static_cast<unsigned char>(c);
-  const bool accepted = (c >= '0' && c <= '9') || c == '+' || c == '-' ||
-                        c == DecimalSeparator() || (code < 32 && c != '\r' && c != '\n');
+  const bool accepted = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == DecimalSeparator() ||
+                        (code < 32 && c != '\r' && c != '\n');
   if (!accepted) Beep();
   return accepted;
 }
@@ -287,7 +306,9 @@ void TComboBox::SetItemIndex(int index) {
   Changed(TProperty::ItemIndex);
 }
 
-AnsiString TComboBox::Text() const { return item_index_ < 0 ? AnsiString() : items_[item_index_]; }
+AnsiString TComboBox::Text() const {
+  return item_index_ < 0 ? AnsiString() : items_[item_index_];
+}
 
 void TComboBox::UserPicked(int index) {
   if (!Showing()) return;
@@ -386,7 +407,9 @@ void TTabSheet::SetCaption(const AnsiString& caption) {
   Changed(TProperty::Caption);
 }
 
-TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
+TPageControl* TTabSheet::PageControl() const {
+  return dynamic_cast<TPageControl*>(Parent());
+}
 
 bool TTabSheet::Showing() const {
   const TPageControl* pages = PageControl();
@@ -452,7 +475,8 @@ TButton* TForm::DefaultButtonOnView() {
   TButton* found = nullptr;
   std::function<void(TControl*)> search = [&](TControl* c) {
     if (found) return;
-    if (auto* button = dynamic_cast<TButton*>(c); button && button->Default() && button->Showing()) {
+    if (auto* button = dynamic_cast<TButton*>(c);
+        button && button->Default() && button->Showing()) {
       found = button;
       return;
     }

@@ -132,7 +132,8 @@ class TControl : public TComponent {
  protected:
   void Changed(TProperty what);
   // Parent font or colour changed: tell this control and those below it that inherit.
-  void InheritedFontChanged();
+  // A change of colour alone leaves the size of a caption as it was.
+  void InheritedFontChanged(bool metrics_changed = true);
   void InheritedColorChanged();
 
  private:
@@ -482,7 +483,8 @@ template <typename T>
 class TNumbered {
  public:
   TNumbered(TComponent* owner, const char* prefix, int count) {
-    for (int i = 1; i <= count; ++i) items_.push_back(std::make_unique<T>(owner, prefix + IntToStr(i)));
+    for (int i = 1; i <= count; ++i)
+      items_.push_back(std::make_unique<T>(owner, prefix + IntToStr(i)));
   }
   T& operator[](int number) { return *items_.at(number - 1); }
   const T& operator[](int number) const { return *items_.at(number - 1); }

@@ -94,11 +94,15 @@ QRect QtLook::Rect(int left, int top, int width, int height) const {
 }
 
 TSize QtLook::Measure(const AnsiString& text, const TFont& font) const {
+  MeasureKey key{text, font.Name, font.Height, font.Bold};
+  if (const auto it = measured_.find(key); it != measured_.end()) return it->second;
   const QFontMetrics metrics(Font(font));
   // An empty caption keeps the height of a line, as a blank would.
   const QString shown = text.empty() ? QStringLiteral(" ") : ToQ(text);
   const QSize size =
       metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, shown).size();
-  return TSize{static_cast<int>(std::ceil(size.width() / geometry_scale_)),
-               static_cast<int>(std::ceil(size.height() / geometry_scale_))};
+  const TSize measured{static_cast<int>(std::ceil(size.width() / geometry_scale_)),
+                       static_cast<int>(std::ceil(size.height() / geometry_scale_))};
+  measured_.emplace(std::move(key), measured);
+  return measured;
 }

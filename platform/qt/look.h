@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <map>
+#include <tuple>
 
 #include "platform/controls.h"
 
@@ -34,6 +36,10 @@ class QtLook {
   TSize Measure(const AnsiString& text, const TFont& font) const;
 
  private:
+  using MeasureKey = std::tuple<AnsiString, AnsiString, int, bool>;  // text, face, height, bold
+
   double font_scale_ = 1.0;
   double geometry_scale_ = 1.0;
+  // Most captions are measured again and again (digits, fixed headings): shaping costs time.
+  mutable std::map<MeasureKey, TSize> measured_;
 };

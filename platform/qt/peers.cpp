@@ -65,7 +65,8 @@ QIcon IconFromPicture(const QString& resource) {
   if (resource.isEmpty()) return icon;
   QSvgRenderer renderer(resource);
   if (!renderer.isValid()) return icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  // The four sizes the program icon is drawn for.
+  for (const int size : {24, 32, 48, 64}) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -83,6 +84,13 @@ class FormPeer : public ControlPeer {
  public:
   FormPeer(FormView& view, TForm& form) : ControlPeer(view, form, new QWidget(nullptr)) {
     Watch(widget_, true);
+    // Set before the children exist: changing the flags later restyles the whole tree.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (form.MaximizeButton()) flags |= Qt::WindowMaximizeButtonHint;
+    widget_->setWindowFlags(flags);
+    widget_->setWindowIcon(IconFromPicture(ToQ(form.Icon())));
   }
 
   void ControlDestroyed() override {
@@ -93,14 +101,6 @@ class FormPeer : public ControlPeer {
  protected:
   void Apply(TProperty what) override {
     const auto& form = static_cast<TForm&>(*control_);
-    if (what == TProperty::All) {
-      Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint;
-      if (form.MaximizeButton()) flags |= Qt::WindowMaximizeButtonHint;
-      widget_->setWindowFlags(flags);
-      widget_->setWindowIcon(IconFromPicture(ToQ(form.Icon())));
-    }
     if (Touches(what, TProperty::Caption)) widget_->setWindowTitle(ToQ(form.Caption()));
     if (Touches(what, TProperty::Bounds)) {
       const QSize size = look_.Rect(0, 0, form.ClientWidth(), form.ClientHeight()).size();
