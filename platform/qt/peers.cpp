@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -125,6 +127,8 @@ class PageControlPeer : public ControlPeer {
     // The tab bar switches the pages itself, also when the model sets the active page.
     Watch(tabs_->tabBar(), true, false);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { UserSelected(index); });
+    // A page made on demand must exist before the tab widget moves the focus onto it.
+    connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int index) { Realize(index); });
   }
 
   QWidget* FocusWidget() const override { return tabs_->tabBar(); }
@@ -136,6 +140,7 @@ class PageControlPeer : public ControlPeer {
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
     if (Touches(what, TProperty::Font)) tabs_->setFont(look_.Font(pages.Font()));
     if (Touches(what, TProperty::ActivePage) && pages.ActivePage()) {
+      view_.RealizeSheet(*pages.ActivePage());
       if (ControlPeer* page = view_.PeerOf(*pages.ActivePage())) {
         tabs_->setCurrentWidget(page->Widget());
       }
@@ -144,14 +149,25 @@ class PageControlPeer : public ControlPeer {
   }
 
  private:
-  void UserSelected(int index) {
+  TTabSheet* SheetAt(int index) const {
     auto* pages = static_cast<TPageControl*>(control_);
-    if (!pages || !view_.Built()) return;
+    if (!pages) return nullptr;
     QWidget* page_widget = tabs_->widget(index);
     for (TTabSheet* sheet : pages->Pages()) {
       ControlPeer* page = view_.PeerOf(*sheet);
-      if (page && page->Widget() == page_widget) pages->UserSelectPage(sheet);
+      if (page && page->Widget() == page_widget) return sheet;
     }
+    return nullptr;
+  }
+
+  void Realize(int index) {
+    if (TTabSheet* sheet = SheetAt(index)) view_.RealizeSheet(*sheet);
+  }
+
+  void UserSelected(int index) {
+    if (!control_ || !view_.Built()) return;
+    if (TTabSheet* sheet = SheetAt(index))
+      static_cast<TPageControl*>(control_)->UserSelectPage(sheet);
     view_.FollowFocus();
   }
 
@@ -738,9 +754,44 @@ FormView::FormView(const QtLook& look, TForm& form) : look_(look), form_(&form) 
   Build(form, nullptr);
   window_.reset(peers_.front()->Widget());
   // Attaching replays each control's state; the page control finds its sheets made already.
-  for (const auto& peer : peers_) peer->Control()->AttachPeer(peer.get());
+  AttachFrom(0);
   built_ = true;
   ArrangeTabOrder();
+}
+
+void FormView::AttachFrom(std::size_t first_peer) {
+  for (std::size_t i = first_peer; i < peers_.size(); ++i) {
+    peers_[i]->Control()->AttachPeer(peers_[i].get());
+  }
+}
+
+ControlPeer* FormView::RealizedPeerOf(const TControl& control) {
+  if (ControlPeer* peer = PeerOf(control)) return peer;
+  for (TControl* c = const_cast<TControl*>(&control); c; c = c->Parent()) {
+    if (auto* sheet = dynamic_cast<TTabSheet*>(c)) {
+      RealizeSheet(*sheet);
+      break;
+    }
+  }
+  return PeerOf(control);
+}
+
+void FormView::RealizeSheet(const TTabSheet& sheet) {
+  const auto it = std::find(deferred_.begin(), deferred_.end(), &sheet);
+  if (it == deferred_.end()) return;
+  deferred_.erase(it);
+  ControlPeer* sheet_peer = PeerOf(sheet);
+  const std::size_t first = peers_.size();
+  for (TControl* child : sheet.Children()) Build(*child, sheet_peer);
+  Stack(sheet);
+  AttachFrom(first);
+  ArrangeTabOrder();
+  // Widgets made under a page already polished miss the inner parts of the application's style
+  // sheet (the memos' scroll bars) until they are polished again.
+  for (QScrollBar* bar : sheet_peer->Widget()->findChildren<QScrollBar*>()) {
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
+  }
 }
 
 FormView::~FormView() {
@@ -760,11 +811,21 @@ void FormView::Build(TControl& control, ControlPeer* parent) {
   by_control_[&control] = &peer;
   peers_.push_back(std::move(made));
   if (parent) parent->Adopt(peer);
+  if (auto* sheet = dynamic_cast<TTabSheet*>(&control)) {
+    const TPageControl* pages = sheet->PageControl();
+    if (!built_ && pages && pages->ActivePage() != sheet) {
+      deferred_.push_back(sheet);
+      return;
+    }
+  }
   for (TControl* child : control.Children()) Build(*child, &peer);
+  Stack(control);
+}
 
+void FormView::Stack(const TControl& control) {
   // Pictures lie behind everything, then labels, then the windowed controls, each group in
   // the order of the form description.
-  if (dynamic_cast<TPageControl*>(&control)) return;
+  if (dynamic_cast<const TPageControl*>(&control)) return;
   const auto& children = control.Children();
   for (TControl* child : children) {
     if (!IsGraphic(*child)) PeerOf(*child)->Widget()->raise();

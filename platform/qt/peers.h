@@ -82,6 +82,11 @@ class FormView {
   bool Built() const { return built_; }
   QWidget* Window() const { return window_.get(); }
   ControlPeer* PeerOf(const TControl& control) const;
+  // As PeerOf, first making the widgets of the page the control stands on, if still deferred.
+  ControlPeer* RealizedPeerOf(const TControl& control);
+  // The controls of a page are made when the page is first shown (or asked for): most of the
+  // window's widgets stand on pages that are not on view at start.
+  void RealizeSheet(const TTabSheet& sheet);
 
   // The model's focus follows the widget that has it (after a page switch, say).
   void FollowFocus();
@@ -91,12 +96,16 @@ class FormView {
 
  private:
   void Build(TControl& control, ControlPeer* parent);
+  // Pictures behind everything, then labels, then the windowed controls.
+  void Stack(const TControl& control);
+  void AttachFrom(std::size_t first_peer);
   void CollectFocusChain(const TControl& parent, std::vector<QWidget*>& chain) const;
 
   const QtLook& look_;
   TForm* form_;
   bool built_ = false;
   std::vector<std::unique_ptr<ControlPeer>> peers_;
+  std::vector<const TTabSheet*> deferred_;
   std::unordered_map<const TControl*, ControlPeer*> by_control_;
   std::unique_ptr<QWidget> window_;
 

@@ -108,7 +108,7 @@ void QtWidgetset::ShowMessageBox(const AnsiString& title, const AnsiString& text
 QWidget* QtWidgetset::WidgetOf(const TControl& control) const {
   for (const auto& view : views_) {
     if (!view->Form()) continue;
-    if (const ControlPeer* peer = view->PeerOf(control)) return peer->Widget();
+    if (const ControlPeer* peer = view->RealizedPeerOf(control)) return peer->Widget();
   }
   return nullptr;
 }
