@@ -344,6 +344,8 @@ class SpinEditPeer : public EditPeer {
  private:
   SpinEditPeer(FormView& view, TSpinEdit& spin, SpinField* field)
       : EditPeer(view, spin, field->Edit(), field) {
+    // Dropped text would skip the focus, and with it the exit rule that clamps the field.
+    line_->setAcceptDrops(false);
     connect(&repeat_, &QTimer::timeout, this, [this] {
       repeat_.setInterval(100);
       Step(direction_);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
@@ -239,6 +241,37 @@ TEST_F(WidgetsetTest, DayFieldRefusesLettersWithABeep) {
   EXPECT_EQ(line->text(), "12");
   EXPECT_EQ(form.day.Text(), "12");
   EXPECT_EQ(beeps, 2);
+}
+
+// Text dragged onto a field, delivered as the desktop delivers it: to the window, which finds
+// the widget under the pointer that takes drops.
+bool DropText(QWidget* target, const QString& text) {
+  QWindow* window = target->window()->windowHandle();
+  const QPoint at = target->mapTo(target->window(), target->rect().center());
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+  return drop.isAccepted();
+}
+
+TEST_F(WidgetsetTest, DayFieldTakesNoDroppedTextSoItsExitRuleAlwaysRuns) {
+  Focus(form.name);
+  QLineEdit* day = widgetset.WidgetOf(form.day)->findChild<QLineEdit*>();
+  EXPECT_FALSE(DropText(day, "-5"));
+  EXPECT_EQ(day->text(), "1");
+  EXPECT_EQ(form.day.Text(), "1");
+
+  // A name field takes it, as any edit does.
+  QLineEdit* name = Widget<QLineEdit>(form.partner);
+  form.pages.SetActivePage(&form.second);
+  EXPECT_TRUE(DropText(name, "Ivan"));
+  EXPECT_EQ(form.partner.Text(), "Ivan");
 }
 
 TEST_F(WidgetsetTest, DayFieldIsClampedBeforeAClickedButtonRuns) {
