@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -163,6 +164,23 @@ TEST_F(WindowQtTest, PickingAYearOrAMonthRecomputesTheirPage) {
   EXPECT_EQ(form.cbYear.ItemIndex(), 77);
   EXPECT_EQ(Widget<QLabel>(form.liYear)->text(), QString::fromUtf8("Индивидуальный Год 4"));
   EXPECT_EQ(Widget<QLabel>(form.liMonth)->text(), QString::fromUtf8("Индивидуальный Месяц 8"));
+}
+
+TEST_F(WindowQtTest, YearListDropsDownEightRowsOpenAtTheChosenYear) {
+  TMainForm& form = Start();
+  auto* pages = Widget<QTabWidget>(form.pcPages);
+  QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(5).center());
+  auto* years = Widget<QComboBox>(form.cbYear);
+  years->showPopup();
+  QAbstractItemView* list = years->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const int row = list->sizeHintForRow(0);
+  EXPECT_NEAR(list->viewport()->height(), 8 * row, row / 2);
+  // The list hangs below the box and scrolls to the year chosen.
+  EXPECT_GE(list->window()->y(), years->mapToGlobal(QPoint(0, 0)).y());
+  const QRect chosen = list->visualRect(list->model()->index(76, 0));
+  EXPECT_TRUE(list->viewport()->rect().contains(chosen)) << chosen.y();
+  years->hidePopup();
 }
 
 TEST_F(WindowQtTest, EnterInANameFieldCalculatesAndInADateFieldBeeps) {

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -381,6 +382,10 @@ class ComboBoxPeer : public ControlPeer {
   ComboBoxPeer(FormView& view, TComboBox& combo, QWidget* parent)
       : ControlPeer(view, combo, new QComboBox(parent)), combo_(static_cast<QComboBox*>(widget_)) {
     combo_->setEditable(false);  // restricted to its items
+    // A drop-down of eight rows that scrolls, as the platform's lists drop down.
+    combo_->setMaxVisibleItems(8);
+    // The rows of the list take the style sheet's look.
+    combo_->setItemDelegate(new QStyledItemDelegate(combo_));
     Watch(combo_, true);
     // activated comes from the user only; currentIndexChanged would echo the program's setting.
     connect(combo_, &QComboBox::activated, this, [this](int index) {
