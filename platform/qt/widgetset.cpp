@@ -32,6 +32,32 @@ QString ScaledStyleSheet(const QString& sheet, double scale) {
   return scaled + sheet.mid(from);
 }
 
+// Where a window of the given outer size stands centred on its desktop.
+QPoint CentredOn(const QRect& desktop, const QSize& outer) {
+  return desktop.topLeft() +
+         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
+}
+
+// The window manager puts its frame round a window only once the window is shown; from then on
+// the frame is known, and the window is centred again with it, once.
+class CentreWithFrame : public QObject {
+ public:
+  explicit CentreWithFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    const QSize outer = window->frameGeometry().size();
+    if (outer == window->size()) return false;
+    if (const QScreen* screen = window->screen()) {
+      window->move(CentredOn(screen->availableGeometry(), outer));
+    }
+    deleteLater();
+    return false;
+  }
+};
+
 }  // namespace
 
 QtWidgetset::QtWidgetset(double scale) {
@@ -81,8 +107,8 @@ void QtWidgetset::Show(TForm& form) {
   QWidget* window = view->Window();
   if (form.Position() == TPosition::DesktopCenter) {
     if (const QScreen* screen = window->screen()) {
-      const QRect desktop = screen->availableGeometry();
-      window->move(desktop.center() - QPoint(window->width() / 2, window->height() / 2));
+      window->move(CentredOn(screen->availableGeometry(), window->frameGeometry().size()));
+      if (!window->isVisible()) new CentreWithFrame(window);
     }
   } else {
     window->move(look_->Px(form.Left()), look_->Px(form.Top()));
