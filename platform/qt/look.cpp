@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -10,9 +9,8 @@
 
 namespace {
 
-// The face of the layout (13-pixel "MS Sans Serif" at 120 dpi) and its text height there.
+// The density the layout was made at.
 constexpr double kLayoutDpi = 120.0;
-constexpr int kFormFontHeight = 13;
 
 bool Installed(const QString& family) {
   return QFontDatabase::families().contains(family);
@@ -31,16 +29,18 @@ QString MappedFamily(const AnsiString& name) {
   return ToQ(name);
 }
 
-QFont MappedFont(const TFont& font, double scale) {
+// A whole number of pixels is set as such; a fractional size goes through a point size of its
+// own, at the density the fonts are drawn at, so that the text grows exactly as the layout does.
+QFont MappedFont(const TFont& font, double scale, double dpi) {
   QFont qfont(MappedFamily(font.Name));
-  qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Height * scale))));
+  const double pixels = std::max(1.0, font.Height * scale);
+  if (std::abs(pixels - std::round(pixels)) < 1e-6) {
+    qfont.setPixelSize(static_cast<int>(std::lround(pixels)));
+  } else {
+    qfont.setPointSizeF(pixels * 72.0 / dpi);
+  }
   qfont.setBold(font.Bold);
   return qfont;
-}
-
-// Unrounded, so that the layout follows the font that is actually chosen.
-double TextHeight(const TFont& font, double scale) {
-  return QFontMetricsF(MappedFont(font, scale)).height();
 }
 
 }  // namespace
@@ -55,19 +55,15 @@ AnsiString FromQ(const QString& text) {
 }
 
 QtLook::QtLook(double scale) {
-  if (scale > 0) {
-    font_scale_ = geometry_scale_ = scale;
-    return;
-  }
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : kLayoutDpi;
-  font_scale_ = dpi / kLayoutDpi;
-  const TFont form_font = MakeFont("MS Sans Serif", kFormFontHeight);
-  geometry_scale_ = TextHeight(form_font, font_scale_) / TextHeight(form_font, 1.0);
+  dpi_ = screen ? screen->logicalDotsPerInchY() : kLayoutDpi;
+  // With fonts of any size, the form font's text height grows as the density does, and so
+  // does the layout.
+  scale_ = scale > 0 ? scale : dpi_ / kLayoutDpi;
 }
 
 QFont QtLook::Font(const TFont& font) const {
-  return MappedFont(font, font_scale_);
+  return MappedFont(font, scale_, dpi_);
 }
 
 QColor QtLook::Color(TColor color) {
@@ -85,7 +81,7 @@ QColor QtLook::Color(TColor color) {
 }
 
 int QtLook::Px(int layout_pixels) const {
-  return static_cast<int>(std::lround(layout_pixels * geometry_scale_));
+  return static_cast<int>(std::lround(layout_pixels * scale_));
 }
 
 QRect QtLook::Rect(int left, int top, int width, int height) const {
@@ -101,8 +97,8 @@ TSize QtLook::Measure(const AnsiString& text, const TFont& font) const {
   const QString shown = text.empty() ? QStringLiteral(" ") : ToQ(text);
   const QSize size =
       metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, shown).size();
-  const TSize measured{static_cast<int>(std::ceil(size.width() / geometry_scale_)),
-                       static_cast<int>(std::ceil(size.height() / geometry_scale_))};
+  const TSize measured{static_cast<int>(std::ceil(size.width() / scale_)),
+                       static_cast<int>(std::ceil(size.height() / scale_))};
   measured_.emplace(std::move(key), measured);
   return measured;
 }

@@ -21,9 +21,8 @@ class QtLook {
   // screen's logical pixel density against the layout's 120 dpi.
   explicit QtLook(double scale);
 
-  // Fonts grow with the density; positions and sizes with the text height of the form font.
-  double FontScale() const { return font_scale_; }
-  double GeometryScale() const { return geometry_scale_; }
+  // Screen pixels per layout pixel: fonts, positions and sizes all grow by it.
+  double Scale() const { return scale_; }
 
   QFont Font(const TFont& font) const;
   // A system colour (high byte set) comes from the application palette: a background role for
@@ -38,8 +37,8 @@ class QtLook {
  private:
   using MeasureKey = std::tuple<AnsiString, AnsiString, int, bool>;  // text, face, height, bold
 
-  double font_scale_ = 1.0;
-  double geometry_scale_ = 1.0;
+  double dpi_ = 96.0;  // the screen's logical density, at which point sizes become pixels
+  double scale_ = 1.0;
   // Most captions are measured again and again (digits, fixed headings): shaping costs time.
   mutable std::map<MeasureKey, TSize> measured_;
 };

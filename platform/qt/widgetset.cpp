@@ -65,8 +65,7 @@ QtWidgetset::QtWidgetset(double scale) {
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   QFile skin(":/assets/skin.qss");
   if (skin.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    qApp->setStyleSheet(
-        ScaledStyleSheet(QString::fromUtf8(skin.readAll()), look_->GeometryScale()));
+    qApp->setStyleSheet(ScaledStyleSheet(QString::fromUtf8(skin.readAll()), look_->Scale()));
   }
   SetTextMeasurer([look = look_.get()](const AnsiString& text, const TFont& font) {
     return look->Measure(text, font);
@@ -84,7 +83,7 @@ QtWidgetset::~QtWidgetset() {
 }
 
 double QtWidgetset::Scale() const {
-  return look_->GeometryScale();
+  return look_->Scale();
 }
 
 FormView* QtWidgetset::ViewOf(const TForm& form) const {

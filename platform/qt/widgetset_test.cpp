@@ -474,7 +474,8 @@ TEST(WidgetsetScaleTest, LayoutAndFontsGrowWithTheScale) {
   EXPECT_EQ(widgetset.WidgetOf(form)->size(), QSize(600, 450));
   EXPECT_EQ(widgetset.WidgetOf(form.name)->geometry(), QRect(15, 45, 225, 36));
   auto* label = qobject_cast<QLabel*>(widgetset.WidgetOf(form.label));
-  EXPECT_EQ(label->font().pixelSize(), 20);
+  // 13 pixels grow to 19.5, not to a whole 20.
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF() * label->logicalDpiY() / 72.0, 19.5);
   // The model keeps the layout's pixels; the widget is wide enough for its text.
   EXPECT_LT(form.label.Width(), label->width());
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
