@@ -245,18 +245,22 @@ class StaticTextPeer : public LabelPeer {
   using LabelPeer::LabelPeer;
 
  protected:
-  // The model leaves room round the text for its bevel; the text stands in the middle.
+  // The model leaves room round the text for its bevel; the text stands in the middle. The
+  // style sheet draws the bevel by its "bevel" property, whole at any scale.
   void ApplyFrame() override {
     const auto& text = static_cast<TStaticText&>(*control_);
     switch (text.BorderStyle()) {
       case TStaticBorderStyle::Sunken:
         label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label_->setProperty("bevel", "sunken");
         break;
       case TStaticBorderStyle::Single:
         label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label_->setProperty("bevel", "single");
         break;
       case TStaticBorderStyle::None:
         label_->setFrameStyle(QFrame::NoFrame);
+        label_->setProperty("bevel", "none");
         break;
     }
     label_->setLineWidth(1);
@@ -447,7 +451,9 @@ class MemoPeer : public ControlPeer {
                                                      : Qt::ScrollBarAlwaysOff);
       edit_->setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth
                                              : QPlainTextEdit::NoWrap);
-      edit_->setFrameShape(memo.Bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
+      // The style sheet draws the frame by the "bordered" property, whole at any scale.
+      edit_->setFrameShape(QFrame::StyledPanel);
+      edit_->setProperty("bordered", memo.Bordered());
     }
     if (Touches(what, TProperty::Font)) edit_->setFont(look_.Font(memo.Font()));
     if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {

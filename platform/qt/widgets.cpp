@@ -1,6 +1,9 @@
 #include "platform/qt/widgets.h"
 
+#include <QFile>
 #include <QPainter>
+
+#include "platform/qt/crisp_edges.h"
 
 namespace {
 
@@ -41,7 +44,14 @@ void SpinField::resizeEvent(QResizeEvent*) {
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
 bool PictureWidget::Load(const QString& resource) {
-  loaded_ = !resource.isEmpty() && renderer_.load(resource);
+  svg_.clear();
+  if (QFile file(resource); !resource.isEmpty() && file.open(QIODevice::ReadOnly)) {
+    svg_ = file.readAll();
+  }
+  loaded_ = !svg_.isEmpty() && renderer_.load(svg_);
+  crisp_ = loaded_ && svg_.contains("crispEdges");
+  snapped_for_ = QTransform();
+  snapped_.load(QByteArray());
   update();
   return loaded_;
 }
@@ -55,5 +65,17 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   if (!loaded_ || target_.isEmpty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer_.render(&painter, QRectF(target_));
+  if (!crisp_) {
+    renderer_.render(&painter, QRectF(target_));
+    return;
+  }
+  const QRectF box = renderer_.viewBoxF();
+  const double sx = target_.width() / box.width(), sy = target_.height() / box.height();
+  const QTransform to_target(sx, 0, 0, sy, target_.x() - box.x() * sx, target_.y() - box.y() * sy);
+  const QTransform to_device = to_target * painter.deviceTransform();
+  if (!snapped_.isValid() || to_device != snapped_for_) {
+    snapped_.load(SnapCrispEdges(svg_, to_device));
+    snapped_for_ = to_device;
+  }
+  snapped_.render(&painter, QRectF(target_));
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The two widgets that Qt has no ready equivalent of.
 
+#include <QByteArray>
 #include <QLineEdit>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QTransform>
 #include <QWidget>
 
 // A text field with two small spin buttons at its right edge; the field takes the focus.
@@ -23,7 +25,8 @@ class SpinField : public QWidget {
   QToolButton* down_;
 };
 
-// Paints a vector picture into a rectangle of its own, with no background.
+// Paints a vector picture into a rectangle of its own, with no background. The parts of the
+// picture marked for crisp edges are drawn on whole device pixels.
 class PictureWidget : public QWidget {
  public:
   explicit PictureWidget(QWidget* parent);
@@ -41,4 +44,10 @@ class PictureWidget : public QWidget {
   QSvgRenderer renderer_;
   bool loaded_ = false;
   QRect target_;
+  // The picture's text, and the picture with its crisp edges moved for the device mapping it
+  // was last drawn with.
+  QByteArray svg_;
+  QSvgRenderer snapped_;
+  QTransform snapped_for_;
+  bool crisp_ = false;
 };
