@@ -14,7 +14,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/startup.h"
 #include "platform/dates.h"
@@ -221,6 +223,46 @@ TEST_F(WindowQtTest, TabKeyFollowsTheOrderOfTheInputs) {
     SCOPED_TRACE(next->Name());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(form.FocusedControl(), next);
+  }
+}
+
+TEST_F(WindowQtTest, TabAndShiftTabGoRoundTheTabStripAndThePageAlike) {
+  TMainForm& form = Start();
+  struct Case {
+    TTabSheet& page;
+    std::vector<const TControl*> round;  // from the tab strip back to it
+  };
+  const Case cases[] = {
+      {form.tsNucleus,
+       {&form.seDay, &form.seMonth, &form.seYear, &form.edFirst, &form.edMiddle, &form.edLast,
+        &form.bnDoit, &form.pcPages}},
+      {form.tsSynastry,
+       {&form.sePartnerDay, &form.sePartnerMonth, &form.sePartnerYear, &form.edPartnerFirst,
+        &form.edPartnerMiddle, &form.edPartnerLast, &form.bnPartner, &form.meResult,
+        &form.pcPages}},
+      {form.tsMisc, {&form.edMisc, &form.meMisc, &form.bnMisc, &form.pcPages}},
+  };
+  auto* pages = Widget<QTabWidget>(form.pcPages);
+  QTabBar* strip = pages->tabBar();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page.Name());
+    const int tab = pages->indexOf(Widget<QWidget>(c.page));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
+    strip->setFocus();
+    for (const bool forward : {true, false}) {
+      std::vector<const TControl*> round = c.round;
+      if (!forward) std::reverse(round.begin(), round.end() - 1);  // still ends on the strip
+      for (const TControl* next : round) {
+        SCOPED_TRACE(next->Name() + (forward ? " after Tab" : " after Shift+Tab"));
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(form.FocusedControl(), next);
+        // The widget with the focus is the control's own (or the field inside a spin edit).
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* shown = next == &form.pcPages ? strip : Widget<QWidget>(*next);
+        EXPECT_TRUE(focus == shown || shown->isAncestorOf(focus));
+      }
+    }
   }
 }
 

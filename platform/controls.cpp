@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -159,8 +160,9 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::SetTabOrder(int order) {
+  // The place in the order only: whether Tab stops here is the control's own (a group box
+  // holds stops but is none).
   tab_order_ = order;
-  tab_stop_ = true;
   Changed(TProperty::TabOrder);
 }
 
@@ -416,6 +418,10 @@ bool TTabSheet::Showing() const {
   return Visible() && pages && pages->ActivePage() == this && pages->Showing();
 }
 
+TPageControl::TPageControl(TComponent* owner, AnsiString name) : TControl(owner, std::move(name)) {
+  SetTabStop(true);
+}
+
 std::vector<TTabSheet*> TPageControl::Pages() const {
   std::vector<TTabSheet*> pages;
   for (TControl* child : Children()) {
@@ -505,6 +511,45 @@ void TForm::UserClick(TButton& button) {
   if (!button.Showing()) return;
   SetFocusedControl(&button);
   button.Click();
+}
+
+std::vector<TControl*> TControl::ChildrenInTabOrder() const {
+  std::vector<TControl*> children = children_;
+  std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+    const int order_a = a->TabOrder() < 0 ? INT_MAX : a->TabOrder();
+    const int order_b = b->TabOrder() < 0 ? INT_MAX : b->TabOrder();
+    return order_a < order_b;
+  });
+  return children;
+}
+
+namespace {
+
+void CollectTabStops(const TControl& parent, std::vector<TControl*>& stops) {
+  for (TControl* child : parent.ChildrenInTabOrder()) {
+    if (!child->Showing()) continue;
+    if (child->TabStop()) stops.push_back(child);
+    CollectTabStops(*child, stops);
+  }
+}
+
+}  // namespace
+
+TControl* TForm::FindNextControl(TControl* from, bool forward) {
+  std::vector<TControl*> stops;
+  CollectTabStops(*this, stops);
+  if (stops.empty()) return nullptr;
+  const auto at = std::find(stops.begin(), stops.end(), from);
+  if (at == stops.end()) return forward ? stops.front() : stops.back();
+  const std::size_t index = static_cast<std::size_t>(at - stops.begin());
+  const std::size_t count = stops.size();
+  return stops[(index + (forward ? 1 : count - 1)) % count];
+}
+
+TControl* TForm::UserTab(TControl* from, bool forward) {
+  TControl* next = FindNextControl(from, forward);
+  if (next) SetFocusedControl(next);
+  return next;
 }
 
 // ---- TApplication ----

@@ -86,6 +86,8 @@ class TControl : public TComponent {
   TControl* Parent() const { return parent_; }
   void SetParent(TControl* parent);
   const std::vector<TControl*>& Children() const { return children_; }
+  // The children by their tab order; those without one follow in the order they were made.
+  std::vector<TControl*> ChildrenInTabOrder() const;
   // The form this control stands on (the control itself for a form).
   TForm* Form();
   // The tab sheet this control stands on, if any.
@@ -351,7 +353,8 @@ class TTabSheet : public TControl {
 
 class TPageControl : public TControl {
  public:
-  using TControl::TControl;
+  // The tab strip is a tab stop of its own, before the controls of the page on view.
+  TPageControl(TComponent* owner, AnsiString name);
   // The tab sheets in tab order: the children that are tab sheets.
   std::vector<TTabSheet*> Pages() const;
   TTabSheet* ActivePage() const { return active_; }
@@ -414,6 +417,12 @@ class TForm : public TControl {
   bool UserPressedEnter(TControl* control, bool shift = false, bool ctrl = false, bool alt = false);
   // The user clicked a button: focus moves to it first, then its OnClick runs.
   void UserClick(TButton& button);
+  // The tab stop that Tab (forward) or Shift+Tab reaches from a control: every tab stop of the
+  // form that is showing, in the tab order, a parent before its children, round again.
+  TControl* FindNextControl(TControl* from, bool forward);
+  // Tab or Shift+Tab pressed in a control: the focus moves on (running the exit rule of the
+  // control left). Returns the control that has the focus now; null when the form has no stop.
+  TControl* UserTab(TControl* from, bool forward);
 
   TNotifyEvent OnCreate;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/exceptions.h"
@@ -250,6 +251,51 @@ TEST_F(ControlsTest, CtrlTabGoesRoundThePages) {
     form.pages.UserSelectNextPage(c.forward);
     EXPECT_EQ(form.pages.ActivePageIndex(), c.to) << c.from << (c.forward ? " forward" : " back");
   }
+}
+
+// ---- The Tab key ----
+
+// Where Tab (or Shift+Tab) leads, step by step, from the tab strip round to it again.
+std::vector<const TControl*> TabRound(PagedForm& form, bool forward) {
+  std::vector<const TControl*> round;
+  TControl* at = &form.pages;
+  do {
+    at = form.UserTab(at, forward);
+    round.push_back(at);
+  } while (at && at != &form.pages && round.size() < 20);
+  return round;
+}
+
+TEST_F(ControlsTest, TabGoesRoundTheTabStripAndTheStopsOfThePageOnView) {
+  PagedForm form;
+  // Numbered against the order of making; a control without a number comes last.
+  form.name.SetTabOrder(0);
+  form.day.SetTabOrder(1);
+  form.notes.SetTabOrder(2);
+  form.month.SetTabOrder(3);
+  using Round = std::vector<const TControl*>;
+  EXPECT_EQ(TabRound(form, true),
+            (Round{&form.name, &form.day, &form.notes, &form.month, &form.doit, &form.pages}));
+  EXPECT_EQ(TabRound(form, false),
+            (Round{&form.doit, &form.month, &form.notes, &form.day, &form.name, &form.pages}));
+
+  // Controls that are no tab stops or are hidden are passed over; so is every other page.
+  form.notes.SetTabStop(false);
+  form.month.SetVisible(false);
+  EXPECT_EQ(TabRound(form, true), (Round{&form.name, &form.day, &form.doit, &form.pages}));
+  form.pages.SetActivePage(&form.misc);
+  EXPECT_EQ(TabRound(form, true), (Round{&form.misc_text, &form.bn_misc, &form.pages}));
+  // From the window itself, with no control focused, Tab begins at the first stop.
+  EXPECT_EQ(form.UserTab(&form, true), &form.pages);
+}
+
+TEST_F(ControlsTest, TabOutOfADateFieldRunsItsExitRule) {
+  PagedForm form;
+  form.SetFocusedControl(&form.day);
+  form.day.UserChangedText("45");
+  EXPECT_EQ(form.UserTab(&form.day, true), &form.name);
+  EXPECT_EQ(form.FocusedControl(), &form.name);
+  EXPECT_EQ(form.day.Text(), "31");
 }
 
 // ---- Errors ----

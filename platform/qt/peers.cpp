@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
-#include <climits>
 
 #include "platform/qt/widgets.h"
 
@@ -751,11 +750,18 @@ bool ControlPeer::RoutedKey(QObject* watched, QKeyEvent* event) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     return form->UserPressedEnter(control_, shift, ctrl, alt);
   }
-  if (ctrl && !alt && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-    TPageControl* pages = FindPageControl(*control_);
-    if (!pages) return false;
-    pages->UserSelectNextPage(!shift && key != Qt::Key_Backtab);
-    view_.FollowFocus();
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    const bool forward = !shift && key != Qt::Key_Backtab;
+    if (alt) return false;
+    if (ctrl) {
+      TPageControl* pages = FindPageControl(*control_);
+      if (!pages) return false;
+      pages->UserSelectNextPage(forward);
+      view_.FollowFocus();
+      return true;
+    }
+    // Round every tab stop of the window, the tab strip among them, on every page alike.
+    if (TControl* next = form->UserTab(control_, forward)) view_.FocusOn(*next);
     return true;
   }
   return KeyPress(event);
@@ -849,13 +855,7 @@ void FormView::Stack(const TControl& control) {
 }
 
 void FormView::CollectFocusChain(const TControl& parent, std::vector<QWidget*>& chain) const {
-  std::vector<TControl*> children = parent.Children();
-  std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
-    const int order_a = a->TabOrder() < 0 ? INT_MAX : a->TabOrder();
-    const int order_b = b->TabOrder() < 0 ? INT_MAX : b->TabOrder();
-    return order_a < order_b;
-  });
-  for (const TControl* child : children) {
+  for (const TControl* child : parent.ChildrenInTabOrder()) {
     const ControlPeer* peer = PeerOf(*child);
     if (peer && peer->FocusWidget()) chain.push_back(peer->FocusWidget());
     CollectFocusChain(*child, chain);
@@ -867,6 +867,11 @@ void FormView::ArrangeTabOrder() {
   std::vector<QWidget*> chain;
   CollectFocusChain(*form_, chain);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormView::FocusOn(const TControl& control) {
+  ControlPeer* peer = RealizedPeerOf(control);
+  if (QWidget* widget = peer ? peer->FocusWidget() : nullptr) widget->setFocus(Qt::TabFocusReason);
 }
 
 void FormView::FollowFocus() {

@@ -90,6 +90,8 @@ class FormView {
 
   // The model's focus follows the widget that has it (after a page switch, say).
   void FollowFocus();
+  // The widget of a control takes the focus, as the Tab key gives it.
+  void FocusOn(const TControl& control);
   // The tab order of the model, control by control within each parent.
   void ArrangeTabOrder();
   void FormDestroyed();
