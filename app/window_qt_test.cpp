@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -263,6 +264,50 @@ TEST_F(WindowQtTest, TabAndShiftTabGoRoundTheTabStripAndThePageAlike) {
         EXPECT_TRUE(focus == shown || shown->isAncestorOf(focus));
       }
     }
+  }
+}
+
+// How much of the outer edge of an area changes between two pictures of it: a focus mark shows
+// on the edge, where a blinking caret or a selected text does not reach.
+double EdgeChange(const QImage& before, const QImage& after, const QRect& area) {
+  int changed = 0, total = 0;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const bool edge =
+          x == area.left() || x == area.right() || y == area.top() || y == area.bottom();
+      if (!edge) continue;
+      ++total;
+      if (before.pixel(x, y) != after.pixel(x, y)) ++changed;
+    }
+  }
+  return total ? double(changed) / total : 0.0;
+}
+
+TEST_F(WindowQtTest, EveryControlThatTakesTheFocusShowsAMark) {
+  TMainForm& form = Start();
+  auto* pages = Widget<QTabWidget>(form.pcPages);
+  QTabBar* strip = pages->tabBar();
+  struct Case {
+    TTabSheet& page;
+    TControl& control;
+  };
+  const Case cases[] = {
+      {form.tsNucleus, form.pcPages}, {form.tsNucleus, form.seDay}, {form.tsNucleus, form.edFirst},
+      {form.tsNucleus, form.bnDoit},  {form.tsYears, form.cbYear},  {form.tsMisc, form.meMisc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.Name());
+    form.pcPages.SetActivePage(&c.page);
+    QWidget* widget = &c.control == &form.pcPages ? strip : Widget<QWidget>(c.control);
+    const QRect area =
+        &c.control == &form.pcPages ? strip->tabRect(strip->currentIndex()) : widget->rect();
+    Window()->setFocus();  // the window itself, which shows no mark
+    QApplication::processEvents();
+    const QImage before = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage after = widget->grab().toImage();
+    EXPECT_GE(EdgeChange(before, after, area), 0.4);  // a tab keeps its open bottom edge
   }
 }
 
