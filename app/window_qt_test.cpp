@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +219,18 @@ TEST_F(WindowQtTest, CtrlTabGoesRoundTheEightPages) {
   }
   EXPECT_EQ(form.pcPages.ActivePage(), &form.tsNucleus);
   EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+// Cut at 32767 characters, this number would sum to 147448 and show 1.
+TEST_F(WindowQtTest, APastedNumberIsSummedWhole) {
+  TMainForm& form = Start();
+  form.pcPages.UserSelectPage(&form.tsMisc);
+  QApplication::clipboard()->setText(QString("1234567890").repeated(10000));
+  QTest::keyClick(Focus(form.edMisc), Qt::Key_V, Qt::ControlModifier);
+  QTest::mouseClick(Widget<QPushButton>(form.bnMisc), Qt::LeftButton);
+  EXPECT_EQ(form.edMisc.Text().size(), 100000u);
+  EXPECT_EQ(Widget<QLabel>(form.lSumma)->text(), QString::fromUtf8("Сумма: 9"));
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(Widget<QLabel>(form.lMisc[k])->text(), "10000") << k;
 }
 
 TEST_F(WindowQtTest, ErrorOfTheCalculationShowsTheBoxAndTheWindowGoesOn) {
