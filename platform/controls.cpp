@@ -227,7 +227,7 @@ void TEdit::SetText(const AnsiString& text) {
 }
 
 void TEdit::UserChangedText(const AnsiString& text) {
-  if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_) {
+  if (max_length_ > 0 && text.size() > static_cast<std::size_t>(max_length_)) {
     SetText(text.substr(0, max_length_));
     Changed(TProperty::Caption);  // the widget shows more than the control keeps
   } else {
