@@ -219,7 +219,7 @@ class LabelPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& label = static_cast<TLabel&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
-    if (Touches(what, TProperty::Font)) label_->setFont(look_.Font(label.Font()));
+    if (Touches(what, TProperty::Font)) label_->setFont(look_.Font(label.ShownFont()));
     if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
       Paint(*label_, QPalette::WindowText, label.Font().Color, QPalette::Window, label.Color());
     }
