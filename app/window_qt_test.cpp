@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -323,6 +324,57 @@ TEST_F(WindowQtTest, CtrlTabGoesRoundTheEightPages) {
   }
   EXPECT_EQ(form.pcPages.ActivePage(), &form.tsNucleus);
   EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+// Cut at 32767 characters, this number would sum to 147448 and show 1.
+TEST_F(WindowQtTest, APastedNumberIsSummedWhole) {
+  TMainForm& form = Start();
+  form.pcPages.UserSelectPage(&form.tsMisc);
+  QApplication::clipboard()->setText(QString("1234567890").repeated(10000));
+  QTest::keyClick(Focus(form.edMisc), Qt::Key_V, Qt::ControlModifier);
+  QTest::mouseClick(Widget<QPushButton>(form.bnMisc), Qt::LeftButton);
+  EXPECT_EQ(form.edMisc.Text().size(), 100000u);
+  EXPECT_EQ(Widget<QLabel>(form.lSumma)->text(), QString::fromUtf8("Сумма: 9"));
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(Widget<QLabel>(form.lMisc[k])->text(), "10000") << k;
+}
+
+// Counts of four to six digits: each caption lies inside its cell of the grid, between the
+// picture's lines (at 0, 45, 90 and 134 of its 135 pixels), in a font small enough to show it
+// whole, in the colour the handler gave it.
+TEST_F(WindowQtTest, LongCountsStayInsideTheirCells) {
+  TMainForm& form = Start();
+  const auto check = [&](const TNumbered<TLabel>& cells, const TImage& grid) {
+    constexpr int kLines[] = {0, 45, 90, 134};
+    const QRect picture = Widget<QWidget>(grid)->geometry();
+    for (int k = 1; k <= 9; ++k) {
+      SCOPED_TRACE(cells[k].Name());
+      const int column = (k - 1) % 3, row = (k - 1) / 3;
+      const QRect cell(
+          QPoint(picture.x() + kLines[column] + 1, picture.y() + kLines[row] + 1),
+          QPoint(picture.x() + kLines[column + 1] - 1, picture.y() + kLines[row + 1] - 1));
+      auto* label = Widget<QLabel>(cells[k]);
+      EXPECT_GE(label->text().size(), 4);
+      EXPECT_TRUE(cell.contains(label->geometry()))
+          << label->geometry().x() << "," << label->geometry().y();
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), QtLook::Color(cells[k].Font().Color));
+    }
+  };
+
+  // 4000 times the alphabet: 16000 or 12000 letters of each value, standards of 4889 to 24444.
+  QApplication::clipboard()->setText(
+      QString::fromUtf8("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ").repeated(4000));
+  QTest::keyClick(Focus(form.edFirst), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(Focus(form.edFirst), Qt::Key_Return);
+  form.pcPages.UserSelectPage(&form.tsSpectrum);
+  check(form.lSp, form.imSpectrum);
+  check(form.lEt, form.imEtalon);
+
+  form.pcPages.UserSelectPage(&form.tsMisc);
+  QApplication::clipboard()->setText(QString("1234567899").repeated(100000));
+  QTest::keyClick(Focus(form.edMisc), Qt::Key_V, Qt::ControlModifier);
+  QTest::mouseClick(Widget<QPushButton>(form.bnMisc), Qt::LeftButton);
+  check(form.lMisc, form.Image2);
 }
 
 TEST_F(WindowQtTest, ErrorOfTheCalculationShowsTheBoxAndTheWindowGoesOn) {

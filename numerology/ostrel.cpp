@@ -5,12 +5,19 @@
 namespace Ostrel {
 namespace {
 
-constexpr bool IsMaster(std::int32_t n) { return n == 11 || n == 22 || n == 33; }
-constexpr bool IsKarmic(std::int32_t n) { return n == 13 || n == 14 || n == 16 || n == 19; }
+constexpr bool IsMaster(std::int64_t n) { return n == 11 || n == 22 || n == 33; }
+constexpr bool IsKarmic(std::int64_t n) { return n == 13 || n == 14 || n == 16 || n == 19; }
+
+// The sum of the decimal digits of n >= 0: at most 171 for 64 bits.
+std::int32_t DigitSum(std::int64_t n) {
+  std::int32_t sum = 0;
+  for (; n > 0; n /= 10) sum += static_cast<std::int32_t>(n % 10);
+  return sum;
+}
 
 // The digit sum as the karmic test forms it: on the decimal text, each character read back as
 // a number, so that the "-" of a negative number fails the conversion.
-std::int32_t TextDigitSum(std::int32_t n) {
+std::int32_t TextDigitSum(std::int64_t n) {
   std::int32_t sum = 0;
   for (char c : IntToStr(n)) sum += StrToInt(std::string_view(&c, 1));
   return sum;
@@ -66,46 +73,24 @@ constexpr std::array<Letter, 256> kLetters = BuildLetters();
 
 const Letter& LetterOf(char c) { return kLetters[static_cast<unsigned char>(c)]; }
 
-template <typename ValueOf>
-std::int32_t NameNumber(std::string_view text, ValueOf value_of) {
-  std::int32_t word_sum = 0;
-  std::int32_t total = 0;
-  for (char c : text) {
-    if (c == ' ') {
-      total += ReduceKeepMaster(word_sum);
-      word_sum = 0;
-    } else {
-      word_sum += value_of(c);
-    }
-  }
-  total += ReduceKeepMaster(word_sum);
-  return ReduceKeepMaster(total);
-}
-
 }  // namespace
 
-std::int32_t DigitSum(std::int64_t n) {
-  std::int32_t sum = 0;
-  for (; n > 0; n /= 10) sum += static_cast<std::int32_t>(n % 10);
-  return sum;
-}
-
-std::int32_t ReduceKeepMaster(std::int32_t n) {
+std::int32_t ReduceKeepMaster(std::int64_t n) {
   while (n >= 10 && !IsMaster(n)) n = DigitSum(n);
-  return n;
+  return static_cast<std::int32_t>(n);
 }
 
-std::int32_t ReduceToDigit(std::int32_t n) {
+std::int32_t ReduceToDigit(std::int64_t n) {
   while (n >= 10) n = DigitSum(n);
-  return n;
+  return static_cast<std::int32_t>(n);
 }
 
-std::int32_t FindKarmicNumber(std::int32_t n) {
-  if (IsKarmic(n)) return n;
+std::int32_t FindKarmicNumber(std::int64_t n) {
+  if (IsKarmic(n)) return static_cast<std::int32_t>(n);
   do {
     n = TextDigitSum(n);
   } while (n >= 10 && !IsKarmic(n));
-  return IsKarmic(n) ? n : 0;
+  return IsKarmic(n) ? static_cast<std::int32_t>(n) : 0;
 }
 
 std::int32_t GetLetterValue(char c) { return LetterOf(c).value; }
@@ -120,10 +105,25 @@ std::int32_t GetConsonantValue(char c) {
   return letter.kind == LetterClass::Consonant ? letter.value : 0;
 }
 
-std::int32_t CalcNameNumber(std::string_view text) { return NameNumber(text, GetLetterValue); }
-std::int32_t CalcVowelNumber(std::string_view text) { return NameNumber(text, GetVowelValue); }
+std::int32_t NameNumberBy(std::string_view text, std::int32_t (*letter_value)(char)) {
+  std::int64_t word_sum = 0;
+  std::int64_t total = 0;
+  for (char c : text) {
+    if (c == ' ') {
+      total += ReduceKeepMaster(word_sum);
+      word_sum = 0;
+    } else {
+      word_sum += letter_value(c);
+    }
+  }
+  total += ReduceKeepMaster(word_sum);
+  return ReduceKeepMaster(total);
+}
+
+std::int32_t CalcNameNumber(std::string_view text) { return NameNumberBy(text, GetLetterValue); }
+std::int32_t CalcVowelNumber(std::string_view text) { return NameNumberBy(text, GetVowelValue); }
 std::int32_t CalcConsonantNumber(std::string_view text) {
-  return NameNumber(text, GetConsonantValue);
+  return NameNumberBy(text, GetConsonantValue);
 }
 
 void CountSpectrum(std::string_view text, TSpectrum& spectrum) {

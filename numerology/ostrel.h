@@ -8,16 +8,17 @@
 
 namespace Ostrel {
 
+// The three take 64 bits, so that the sum or the count of a text of any length reduces by its own
+// digits.
+
 // Reduces by repeated digit sums to one digit, stopping at the master numbers 11, 22 and 33.
-// Numbers below 10, negative ones included, come back unchanged.
-std::int32_t ReduceKeepMaster(std::int32_t n);
+// Numbers below 10, negative ones within 32 bits included, come back unchanged.
+std::int32_t ReduceKeepMaster(std::int64_t n);
 // Reduces by repeated digit sums to one digit, with no exception.
-std::int32_t ReduceToDigit(std::int32_t n);
+std::int32_t ReduceToDigit(std::int64_t n);
 // The first of 13, 14, 16 and 19 met on the chain of digit sums of n, or 0. Throws EConvertError
 // for a negative n, whose text holds a "-".
-std::int32_t FindKarmicNumber(std::int32_t n);
-// The sum of the decimal digits of n >= 0.
-std::int32_t DigitSum(std::int64_t n);
+std::int32_t FindKarmicNumber(std::int64_t n);
 
 // Value 1 to 9 of a Latin or Russian letter, 0 for any other character.
 std::int32_t GetLetterValue(char c);
@@ -29,12 +30,15 @@ std::int32_t GetConsonantValue(char c);
 std::int32_t CalcNameNumber(std::string_view text);
 std::int32_t CalcVowelNumber(std::string_view text);
 std::int32_t CalcConsonantNumber(std::string_view text);
+// The same by any letter function: the three above are it with GetLetterValue, GetVowelValue and
+// GetConsonantValue. Its sums are 64-bit, so that no word is too long for them.
+std::int32_t NameNumberBy(std::string_view text, std::int32_t (*letter_value)(char));
 
 // How many letters of each value 1 to 9 a text holds. The counters do not wrap.
 struct TSpectrum {
-  std::array<std::uint32_t, 9> counts{};
-  std::uint32_t& operator[](int value) { return counts[value - 1]; }
-  std::uint32_t operator[](int value) const { return counts[value - 1]; }
+  std::array<std::uint64_t, 9> counts{};
+  std::uint64_t& operator[](int value) { return counts[value - 1]; }
+  std::uint64_t operator[](int value) const { return counts[value - 1]; }
   bool operator==(const TSpectrum&) const = default;
 };
 

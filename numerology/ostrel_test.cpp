@@ -11,7 +11,7 @@ namespace Ostrel {
 namespace {
 
 struct ReduceCase {
-  std::int32_t n;
+  std::int64_t n;
   std::int32_t keep_master;
   std::int32_t to_digit;
   std::int32_t karmic;
@@ -26,6 +26,11 @@ const ReduceCase kReduceCases[] = {
     {9996, 33, 6, 0},       // digits add up to 33
     {9999994, 4, 4, 13},  // digits add up to 58 -> 13 -> 4
     {2147483647, 1, 1, 0},  // 46 -> 10 -> 1
+    // Sums and counts past 32 bits reduce by their own digits: the letter sum of a word of
+    // 238609295 letters of value 9, a master number at the first digit sum, the top of 64 bits.
+    {2147483655, 9, 9, 0},            // 45 -> 9
+    {2147483648, 11, 2, 0},           // 47 -> 11
+    {9223372036854775807, 7, 7, 16},  // 88 -> 16 -> 7
 };
 
 TEST(Reduce, TableOfNumbers) {
@@ -145,6 +150,28 @@ TEST(NameNumbers, TableOfNames) {
   }
 }
 
+// A word of 238609295 letters of value 9 would take a text of 228 MiB past 32 bits; letters
+// worth a billion each take the same sums there in a few characters.
+TEST(NameNumbers, WordSumsPastThirtyTwoBits) {
+  constexpr auto kBillion = [](char c) -> std::int32_t { return c == 'x' ? 1'000'000'000 : 0; };
+  constexpr auto kTop = [](char c) -> std::int32_t { return c == 'x' ? 2147483647 : 0; };
+  struct Case {
+    std::int32_t (*letter_value)(char);
+    const char* text;
+    std::int32_t number;
+  };
+  const Case cases[] = {
+      {kBillion, "xxx", 3},         // 3000000000
+      {kBillion, "xxxxxxxxxx", 1},  // 10000000000
+      {kTop, "xx", 11},             // 4294967294 -> 56 -> 11, kept
+      {kTop, "xx xxx", 5},          // 11 + (6442450941 -> 39 -> 12 -> 3) = 14 -> 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(NameNumberBy(c.text, c.letter_value), c.number);
+  }
+}
+
 TSpectrum Spectrum(const AnsiString& text) {
   TSpectrum s;
   s[5] = 99;  // overwritten whatever it held
@@ -152,7 +179,7 @@ TSpectrum Spectrum(const AnsiString& text) {
   return s;
 }
 
-TSpectrum Counts(std::array<std::uint32_t, 9> counts) { return TSpectrum{counts}; }
+TSpectrum Counts(std::array<std::uint64_t, 9> counts) { return TSpectrum{counts}; }
 
 TEST(Spectrum, TableOfTexts) {
   EXPECT_EQ(Spectrum(""), Counts({0, 0, 0, 0, 0, 0, 0, 0, 0}));

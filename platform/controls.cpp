@@ -209,11 +209,57 @@ void TLabel::AttachPeer(TControlPeer* peer) {
   TControl::AttachPeer(peer);
 }
 
-void TLabel::AdjustSize() {
-  const TSize size = MeasureText(caption_, Font());
+TSize TLabel::Extent(const TFont& font) const {
+  const TSize size = MeasureText(caption_, font);
   // A static text leaves room round its caption for the bevel, a little more at the sides.
-  const bool bevelled = dynamic_cast<TStaticText*>(this) != nullptr;
-  SetBounds(Left(), Top(), size.Width + (bevelled ? 8 : 0), size.Height + (bevelled ? 4 : 0));
+  const bool bevelled = dynamic_cast<const TStaticText*>(this) != nullptr;
+  return TSize{size.Width + (bevelled ? 8 : 0), size.Height + (bevelled ? 4 : 0)};
+}
+
+void TLabel::AdjustSize() {
+  const TSize designed = Extent(Font());
+  if (cell_.Width() > 0 && designed.Width > cell_.Width()) {
+    ShrinkIntoCell(designed);
+    return;
+  }
+  if (shrunk_height_ != 0) {
+    shrunk_height_ = 0;
+    SetBounds(designed_left_, designed_top_, designed.Width, designed.Height);
+    Changed(TProperty::Font);
+    return;
+  }
+  SetBounds(Left(), Top(), designed.Width, designed.Height);
+}
+
+void TLabel::SetCell(const TRect& cell) {
+  cell_ = cell;
+  AdjustSize();
+}
+
+TFont TLabel::ShownFont() const {
+  TFont font = Font();
+  if (shrunk_height_ != 0) font.Height = shrunk_height_;
+  return font;
+}
+
+void TLabel::ShrinkIntoCell(TSize designed) {
+  // Nine digits still fit a cell of 44 pixels at the smallest height.
+  constexpr int kSmallestHeight = 8;
+  if (shrunk_height_ == 0) {
+    designed_left_ = Left();
+    designed_top_ = Top();
+  }
+  TFont font = Font();
+  TSize size = designed;
+  while (size.Width > cell_.Width() && font.Height > kSmallestHeight) {
+    --font.Height;
+    size = Extent(font);
+  }
+  const bool font_changed = font.Height != shrunk_height_;
+  shrunk_height_ = font.Height;
+  SetBounds(cell_.Left + (cell_.Width() - size.Width) / 2,
+            designed_top_ + (designed.Height - size.Height) / 2, size.Width, size.Height);
+  if (font_changed) Changed(TProperty::Font);
 }
 
 // ---- TEdit ----
@@ -229,7 +275,7 @@ void TEdit::SetText(const AnsiString& text) {
 }
 
 void TEdit::UserChangedText(const AnsiString& text) {
-  if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_) {
+  if (max_length_ > 0 && text.size() > static_cast<std::size_t>(max_length_)) {
     SetText(text.substr(0, max_length_));
     Changed(TProperty::Caption);  // the widget shows more than the control keeps
   } else {

@@ -164,9 +164,26 @@ class TLabel : public TControl {
   // Takes the size of the caption in the label's font.
   void AdjustSize();
 
+  // The cell of a grid that the caption must fit, inside the grid's lines, in the parent's
+  // coordinates. A caption no wider than the cell in the label's font stands as designed. A wider
+  // one takes a font just small enough and is centred across the cell, its middle at the height
+  // of the designed caption's middle. Once a caption fits again, the designed font and place
+  // (where the label stood before it shrank) come back.
+  void SetCell(const TRect& cell);
+  // The font the caption is drawn in: the label's font, at a smaller height while it is shrunk.
+  TFont ShownFont() const;
+
  private:
+  // The label's size for its caption in a font.
+  TSize Extent(const TFont& font) const;
+  void ShrinkIntoCell(TSize designed);
+
   AnsiString caption_;
   TAlignment alignment_ = TAlignment::LeftJustify;
+  TRect cell_;
+  int shrunk_height_ = 0;  // the height of the shown font while shrunk, else 0
+  int designed_left_ = 0;
+  int designed_top_ = 0;
 };
 
 enum class TStaticBorderStyle : std::uint8_t { None, Single, Sunken };

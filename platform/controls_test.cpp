@@ -457,6 +457,63 @@ TEST_F(ControlsTest, ALabelPutOnAParentIsMeasuredInThatParentsFont) {
   EXPECT_EQ(label.Height(), 23);
 }
 
+// Half the font height a character, as tall as the font plus three: a smaller font is narrower.
+TSize ScaledMeasure(const AnsiString& text, const TFont& font) {
+  return TSize{static_cast<int>(text.size()) * font.Height / 2, font.Height + 3};
+}
+
+TEST_F(ControlsTest, ACaptionTooWideForItsCellShrinksIntoItUntilOneFitsAgain) {
+  SetTextMeasurer(ScaledMeasure);
+  PagedForm form;
+  TLabel label(&form, "lSp1");
+  label.SetParent(&form.main);
+  label.SetBounds(65, 53, 0, 0);
+  label.SetFont(MakeFont("Arial", 22, true));
+  label.SetCell({50, 45, 94, 89});  // 44 pixels square
+  RecordingPeer peer;
+  label.AttachPeer(&peer);
+
+  // As wide as the cell: as designed.
+  label.SetCaption("1234");
+  EXPECT_EQ(label.ShownFont(), label.Font());
+  EXPECT_EQ(label.Left(), 65);
+  EXPECT_EQ(label.Top(), 53);
+  EXPECT_EQ(label.Width(), 44);
+
+  // Wider: 17 is the largest height at which five characters fit (42 pixels), centred across
+  // the cell and on the middle of the designed caption, 25 pixels high at 53.
+  peer.updates.clear();
+  label.SetCaption("12345");
+  EXPECT_EQ(label.ShownFont().Height, 17);
+  EXPECT_EQ(label.Font().Height, 22);
+  EXPECT_TRUE(peer.Heard(TProperty::Font));
+  EXPECT_EQ(label.Left(), 51);
+  EXPECT_EQ(label.Top(), 55);
+  EXPECT_EQ(label.Width(), 42);
+  EXPECT_EQ(label.Height(), 20);
+
+  // A colour set on the way keeps the smaller height, and moves nothing.
+  label.SetFontColor(clRed);
+  EXPECT_EQ(label.ShownFont().Color, clRed);
+  EXPECT_EQ(label.ShownFont().Height, 17);
+  EXPECT_EQ(label.Left(), 51);
+
+  // However long, the caption stays centred on the cell.
+  label.SetCaption(AnsiString(30, '9'));
+  EXPECT_LT(label.ShownFont().Height, 17);
+  EXPECT_EQ(2 * label.Left() + label.Width(), 50 + 94);
+
+  // A short caption again: the designed font, in its colour, at the designed place.
+  peer.updates.clear();
+  label.SetCaption("99");
+  EXPECT_EQ(label.ShownFont(), MakeFont("Arial", 22, true, clRed));
+  EXPECT_TRUE(peer.Heard(TProperty::Font));
+  EXPECT_EQ(label.Left(), 65);
+  EXPECT_EQ(label.Top(), 53);
+  EXPECT_EQ(label.Width(), 22);
+  label.AttachPeer(nullptr);
+}
+
 // ---- Peers ----
 
 TEST_F(ControlsTest, APeerGetsTheWholeStateOnAttachAndEachChangeAfter) {

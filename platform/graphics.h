@@ -54,4 +54,14 @@ struct TSize {
   int Height = 0;
 };
 
+// A rectangle of the layout: Left and Top lie inside it, Right and Bottom just outside.
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+};
+
 enum class TAlignment : std::uint8_t { LeftJustify, Center, RightJustify };

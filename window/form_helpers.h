@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers that keep the form description short: place a control on its parent, give it
-// a text from a UTF-8 literal, and the fonts the window uses.
+// a text from a UTF-8 literal, the fonts the window uses, and the grids of counts that two pages
+// share.
+
+#include <array>
 
 #include "platform/controls.h"
 
@@ -45,4 +48,31 @@ inline void SetUpDateField(TSpinEdit& field, TDatePart part, int tab_order) {
   field.SetMaxLength(l.length);
   field.SetValue(l.value);
   field.SetTabOrder(tab_order);
+}
+
+// The grid stands behind its cells, so it is placed first.
+inline void PlaceGrid(TImage& image, TControl& page, int left, int top, const char* picture) {
+  Place(image, page, left, top, 135, 135);
+  image.SetPicture(picture);
+  image.SetStretch(false);
+}
+
+// The lines of a grid picture, one pixel wide, stand at these offsets; a cell is what lies
+// between two of them.
+inline constexpr std::array<int, 4> kGridLines = {0, 45, 90, 134};
+
+// Value k sits in row (k - 1) / 3 and column (k - 1) % 3, as on the pictures, at the designed
+// place of its caption; a count too wide for its cell shrinks into it.
+inline void PlaceCells(TNumbered<TLabel>& cells, const TImage& grid,
+                       const std::array<int, 3>& columns, const std::array<int, 3>& rows) {
+  for (int k = 1; k <= 9; ++k) {
+    const int column = (k - 1) % 3;
+    const int row = (k - 1) / 3;
+    TLabel& cell = cells[k];
+    Place(cell, *grid.Parent(), columns[column], rows[row]);
+    cell.SetCell({grid.Left() + kGridLines[column] + 1, grid.Top() + kGridLines[row] + 1,
+                  grid.Left() + kGridLines[column + 1], grid.Top() + kGridLines[row + 1]});
+    cell.SetFont(ArialBold(23));
+    cell.SetCaption("0");
+  }
 }

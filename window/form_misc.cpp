@@ -1,5 +1,3 @@
-#include <array>
-
 #include "window/form_helpers.h"
 #include "window/main_form.h"
 
@@ -39,18 +37,8 @@ void TMainForm::CreateMiscPage() {
   lKarma.SetFont(ArialBold(15));
   lKarma.SetCaption(Ansi("Кармическое Число: 0"));
 
-  // The grid stands behind its cells, so it is placed first; value k sits in row (k - 1) / 3
-  // and column (k - 1) % 3, as the small digits of the picture show.
-  Place(Image2, page, 49, 122, 135, 135);
-  Image2.SetPicture(":/assets/spectrum_grid.svg");
-  Image2.SetStretch(false);
-  constexpr std::array<int, 3> kColumns = {65, 110, 154};
-  constexpr std::array<int, 3> kRows = {131, 176, 219};
-  for (int k = 1; k <= 9; ++k) {
-    Place(lMisc[k], page, kColumns[(k - 1) % 3], kRows[(k - 1) / 3]);
-    lMisc[k].SetFont(ArialBold(23));
-    lMisc[k].SetCaption("0");
-  }
+  PlaceGrid(Image2, page, 49, 122, ":/assets/spectrum_grid.svg");
+  PlaceCells(lMisc, Image2, {65, 110, 154}, {131, 176, 219});
 
   Place(meMisc, page, 272, 56, 385, 185);
   meMisc.SetReadOnly(true);

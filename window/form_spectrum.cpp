@@ -1,5 +1,3 @@
-#include <array>
-
 #include "window/form_helpers.h"
 #include "window/main_form.h"
 
@@ -10,24 +8,6 @@ void PlaceTitle(TLabel& label, TControl& page, int left, int top, const char* ca
   Place(label, page, left, top);
   label.SetFont(MakeFont("Arial", 15, true, colour));
   label.SetCaption(Ansi(caption));
-}
-
-// The grid stands behind its cells, so it is placed first.
-void PlaceGrid(TImage& image, TControl& page, int left, int top, const char* picture) {
-  Place(image, page, left, top, 135, 135);
-  image.SetPicture(picture);
-  image.SetStretch(false);
-}
-
-// Value k sits in row (k - 1) / 3 and column (k - 1) % 3, as on the pictures.
-void PlaceCells(TNumbered<TLabel>& cells, TControl& page, const std::array<int, 3>& columns,
-                const std::array<int, 3>& rows) {
-  for (int k = 1; k <= 9; ++k) {
-    TLabel& cell = cells[k];
-    Place(cell, page, columns[(k - 1) % 3], rows[(k - 1) / 3]);
-    cell.SetFont(ArialBold(23));
-    cell.SetCaption("0");
-  }
 }
 
 void PlaceNumber(TStaticText& number, TControl& page, int left, int top) {
@@ -44,11 +24,11 @@ void TMainForm::CreateSpectrumPage() {
 
   PlaceTitle(lSpectre, page, 49, 20, "Спектр имени");
   PlaceGrid(imSpectrum, page, 49, 44, ":/assets/spectrum_grid.svg");
-  PlaceCells(lSp, page, {65, 110, 154}, {53, 98, 141});
+  PlaceCells(lSp, imSpectrum, {65, 110, 154}, {53, 98, 141});
 
   PlaceTitle(lEtalonTitle, page, 216, 20, "Эталон");
   PlaceGrid(imEtalon, page, 216, 44, ":/assets/etalon_grid.svg");
-  PlaceCells(lEt, page, {233, 278, 322}, {54, 98, 142});
+  PlaceCells(lEt, imEtalon, {233, 278, 322}, {54, 98, 142});
 
   PlaceLabel(lNameLength, page, 422, 45, "Общая длина имени:");
   PlaceLabel(lAlphabet, page, 422, 69, "Алфавит:");

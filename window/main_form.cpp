@@ -43,7 +43,7 @@ void TMainForm::bnDoitClick() {
   ShowReason(core);
 
   const Ostrel::TSpectrum counts = ShowSpectrum();
-  const std::int32_t name_length = ShowNameLength();
+  const std::int64_t name_length = ShowNameLength();
   const TStandard standard = ShowStandard(name_length);
   ShowDeviations(counts, standard);
   ShowHiddenPassion(counts, standard);

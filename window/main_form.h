@@ -206,8 +206,8 @@ class TMainForm : public TForm {
   void ShowBridges(const TCoreNumbers& core);                      // I
   void ShowReason(const TCoreNumbers& core);                       // J
   Ostrel::TSpectrum ShowSpectrum();                                // K
-  std::int32_t ShowNameLength();                                   // L
-  TStandard ShowStandard(std::int32_t name_length);                // M
+  std::int64_t ShowNameLength();                                   // L
+  TStandard ShowStandard(std::int64_t name_length);                // M
   void ShowDeviations(const Ostrel::TSpectrum& counts, const TStandard& standard);    // N
   void ShowHiddenPassion(const Ostrel::TSpectrum& counts, const TStandard& standard); // O
   void ShowPinnacles(const TCoreNumbers& core);                    // P

@@ -1,11 +1,9 @@
 #include <array>
 #include <cstdint>
-#include <limits>
 
 #include "window/form_helpers.h"
 #include "window/main_form.h"
 
-using Ostrel::DigitSum;
 using Ostrel::FindKarmicNumber;
 using Ostrel::GetLetterValue;
 using Ostrel::ReduceKeepMaster;
@@ -43,13 +41,6 @@ TTotals Total(const AnsiString& text) {
   return totals;
 }
 
-// A sum past the 32-bit range is never itself a master or karmic number, so its digit sum
-// leads to the same reduction and the same karmic number.
-std::int32_t Fit(std::int64_t sum) {
-  return sum > std::numeric_limits<std::int32_t>::max() ? DigitSum(sum)
-                                                        : static_cast<std::int32_t>(sum);
-}
-
 }  // namespace
 
 void TMainForm::bnMiscClick() {
@@ -59,9 +50,8 @@ void TMainForm::bnMiscClick() {
   if (text.empty()) return;
 
   const TTotals totals = Total(text);
-  const std::int32_t sum = Fit(totals.sum);
-  lSumma.SetCaption(kSumma + IntToStr(ReduceKeepMaster(sum)));
-  const std::int32_t karmic = FindKarmicNumber(sum);
+  lSumma.SetCaption(kSumma + IntToStr(ReduceKeepMaster(totals.sum)));
+  const std::int32_t karmic = FindKarmicNumber(totals.sum);
   lKarma.SetCaption(kKarma + (karmic > 0 ? IntToStr(karmic) : AnsiString("-")));
   for (int v = 1; v <= 9; ++v) lMisc[v].SetCaption(IntToStr(totals.counts[v]));
 }

@@ -29,7 +29,11 @@ bool IsRusLetter(char c) {
   return code == 168 || code == 184 || code >= 192;
 }
 
-TEtalon CalcEtalon(std::int32_t name_length, std::string_view first_name) {
+std::int64_t NameLength(std::string_view first, std::string_view middle, std::string_view last) {
+  return static_cast<std::int64_t>(Trim(first).size() + Trim(middle).size() + Trim(last).size());
+}
+
+TEtalon CalcEtalon(std::int64_t name_length, std::string_view first_name) {
   const AnsiString first = Trim(first_name);
   TEtalon etalon;
   etalon.first_name_empty = first.empty();
@@ -37,11 +41,11 @@ TEtalon CalcEtalon(std::int32_t name_length, std::string_view first_name) {
   etalon.alphabet =
       !first.empty() && IsRusLetter(first.front()) ? TAlphabet::Russian : TAlphabet::Latin;
   const TWeights& w = etalon.alphabet == TAlphabet::Russian ? RusWeights : EngWeights;
-  // A length is a count of characters, never negative.
+  // A length is a count of characters, never negative; one that memory can hold times a weight
+  // of at most 5 stays far inside 64 bits.
   const auto length = static_cast<std::uint64_t>(name_length);
   for (int k = 1; k <= 9; ++k) {
-    etalon.standard[k] =
-        static_cast<std::uint32_t>(RoundHalfEven(length * w.weight[k - 1], w.divisor));
+    etalon.standard[k] = RoundHalfEven(length * w.weight[k - 1], w.divisor);
   }
   return etalon;
 }

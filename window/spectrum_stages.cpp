@@ -46,10 +46,6 @@ class TDigitList {
   bool empty_ = true;
 };
 
-std::int32_t TrimmedLength(const TEdit& edit) {
-  return static_cast<std::int32_t>(Trim(edit.Text()).size());
-}
-
 }  // namespace
 
 Ostrel::TSpectrum TMainForm::ShowSpectrum() {
@@ -73,16 +69,14 @@ Ostrel::TSpectrum TMainForm::ShowSpectrum() {
   return counts;
 }
 
-std::int32_t TMainForm::ShowNameLength() {
-  // Every character between the outer blanks counts: inner blanks, hyphens, digits.
-  const std::int32_t length =
-      TrimmedLength(edFirst) + TrimmedLength(edMiddle) + TrimmedLength(edLast);
+std::int64_t TMainForm::ShowNameLength() {
+  const std::int64_t length = NameLength(edFirst.Text(), edMiddle.Text(), edLast.Text());
   lNameLength.SetCaption(Texts().name_length + IntToStr(length));
   stRavno.SetCaption(IntToStr(ReduceKeepMaster(length)));
   return length;
 }
 
-TStandard TMainForm::ShowStandard(std::int32_t name_length) {
+TStandard TMainForm::ShowStandard(std::int64_t name_length) {
   const TEtalon etalon = CalcEtalon(name_length, edFirst.Text());
   lAlphabet.SetCaption(etalon.alphabet == TAlphabet::Russian ? Texts().russian : Texts().latin);
   // Without a first name the Latin standard serves, but no alphabet is claimed for it.
@@ -95,12 +89,11 @@ void TMainForm::ShowDeviations(const Ostrel::TSpectrum& counts, const TStandard&
   TDigitList more(lMuchMore, Texts().much_more);
   TDigitList less(lMuchLess, Texts().much_less);
   for (int k = 1; k <= 9; ++k) {
-    const std::int64_t d = std::int64_t{counts[k]} - std::int64_t{standard[k]};
-    // A difference of one is within the standard.
-    if (d >= 2) {
+    // A difference of one is within the standard. Neither side comes near the top of 64 bits.
+    if (counts[k] >= standard[k] + 2) {
       lSp[k].SetFontColor(clGreen);
       more.Append(k);
-    } else if (d <= -2) {
+    } else if (standard[k] >= counts[k] + 2) {
       // A missing value keeps the red of a karmic lesson.
       if (counts[k] != 0) lSp[k].SetFontColor(clNavy);
       less.Append(k);

@@ -156,7 +156,7 @@ TEST_F(SpectrumTest, CountsDoNotWrapAtTwoHundredFiftySix) {
 TEST(CalcEtalon, StandardsOfTheRussianAndLatinWeights) {
   struct Case {
     const char* first;  // only its first character matters
-    std::int32_t length;
+    std::int64_t length;
     const char* standard;
   };
   const Case cases[] = {
@@ -175,6 +175,10 @@ TEST(CalcEtalon, StandardsOfTheRussianAndLatinWeights) {
       // Beyond one byte the standard is still the true one.
       {"Анна", 1380, "256 153 153 102 102 204 256 51 102"},
       {"Anna", 1431, "204 153 153 102 256 153 102 102 204"},
+      // And beyond 32 bits: 27 times 2^32 characters.
+      {"Анна", 115964116992,
+       "21474836480 12884901888 12884901888 8589934592 8589934592 17179869184 21474836480 "
+       "4294967296 8589934592"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
@@ -217,8 +221,8 @@ TEST(IsRusLetter, TheSixtySixLettersOfTheCodePage) {
 
 TEST(FindHiddenPassion, AllValuesTiedAtTheLargestExcess) {
   struct Case {
-    std::array<std::uint32_t, 9> counts, standard;
-    std::uint32_t max;
+    std::array<std::uint64_t, 9> counts, standard;
+    std::uint64_t max;
     std::vector<int> values;
     const char* excess;
   };
@@ -228,6 +232,11 @@ TEST(FindHiddenPassion, AllValuesTiedAtTheLargestExcess) {
       {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {}, "0 0 0 0 0 0 0 0 0"},
       {{1, 2, 3, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, {}, "0 0 0 0 0 0 0 0 0"},
       {{300, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 300, {1}, "300 0 0 0 0 0 0 0 0"},
+      {{0, 5000000000, 0, 0, 0, 0, 0, 0, 0},
+       {0, 1, 0, 0, 0, 0, 0, 0, 0},
+       4999999999,
+       {2},
+       "0 4999999999 0 0 0 0 0 0 0"},
   };
   for (const Case& c : cases) {
     const THiddenPassion passion = FindHiddenPassion({c.counts}, {c.standard});

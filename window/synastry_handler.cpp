@@ -129,9 +129,8 @@ void TMainForm::bnPartnerClick() {
   Ostrel::TSpectrum spectrum;
   Ostrel::CountSpectrum(edPartnerFirst.Text() + edPartnerMiddle.Text() + edPartnerLast.Text(),
                         spectrum);
-  const std::int32_t length = static_cast<std::int32_t>(Trim(edPartnerFirst.Text()).size() +
-                                                        Trim(edPartnerMiddle.Text()).size() +
-                                                        Trim(edPartnerLast.Text()).size());
+  const std::int64_t length =
+      NameLength(edPartnerFirst.Text(), edPartnerMiddle.Text(), edPartnerLast.Text());
   const TStandard standard = CalcEtalon(length, edPartnerFirst.Text()).standard;
   // The partner's marks, coded as the person's DigitMarks, and kept apart from the counts so that
   // any count, however large, reads as itself.

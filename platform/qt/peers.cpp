@@ -219,7 +219,7 @@ class LabelPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& label = static_cast<TLabel&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
-    if (Touches(what, TProperty::Font)) label_->setFont(look_.Font(label.Font()));
+    if (Touches(what, TProperty::Font)) label_->setFont(look_.Font(label.ShownFont()));
     if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
       Paint(*label_, QPalette::WindowText, label.Font().Color, QPalette::Window, label.Color());
     }
@@ -296,8 +296,10 @@ class EditPeer : public ControlPeer {
         Paint(*line_, QPalette::Text, edit.Font().Color, QPalette::Base, edit.Color());
       }
     }
+    // Without a limit of the model's, the field holds whatever is typed or pasted: the widget's
+    // own default would cut a paste at 32767 characters without a word.
     if (what == TProperty::All)
-      line_->setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : 32767);
+      line_->setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : INT_MAX);
     if (Touches(what, TProperty::Caption)) {
       // Only a real change is written, so the cursor stays where the user left it.
       const QString text = ToQ(edit.Text());

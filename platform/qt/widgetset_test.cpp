@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -203,6 +204,16 @@ TEST_F(WidgetsetTest, TypingReachesTheModelInItsCodePage) {
 
   form.name.SetText(FromUtf8("Пётр"));
   EXPECT_EQ(line->text(), QString::fromUtf8("Пётр"));
+}
+
+// A field with no limit of the model's takes a paste longer than a classic edit control holds;
+// one with a limit still keeps to it.
+TEST_F(WidgetsetTest, PasteIsCutOnlyWhereTheModelSetsALimit) {
+  QApplication::clipboard()->setText(QString("7").repeated(100000));
+  QTest::keyClick(Focus(form.name), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.name.Text(), AnsiString(100000, '7'));
+  QTest::keyClick(Focus(form.day), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.day.Text(), "17");
 }
 
 TEST_F(WidgetsetTest, EnterClicksTheDefaultButtonOfThePageOnView) {
