@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 #include "platform/qt/widgets.h"
 
