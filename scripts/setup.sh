@@ -4,12 +4,13 @@
 set -euo pipefail
 
 packages=(
-  g++ clang cmake make pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  g++ clang cmake make
+  # The run-time of clang's sanitizers and of libFuzzer, which clang only recommends.
+  libclang-rt-14-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6
   libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
 )
 
 missing=()
