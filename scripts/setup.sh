@@ -11,6 +11,8 @@ packages=(
   libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  # The validators of the desktop entry and the AppStream metainfo, which the tests run.
+  desktop-file-utils appstream
 )
 
 missing=()
