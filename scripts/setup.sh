@@ -13,6 +13,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # The validators of the desktop entry and the AppStream metainfo, which the tests run.
   desktop-file-utils appstream
+  # dpkg-shlibdeps and the file type by which it finds the programs, for the Debian package's
+  # dependencies.
+  dpkg-dev file
 )
 
 missing=()
