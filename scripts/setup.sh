@@ -13,8 +13,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # The validators of the desktop entry and the AppStream metainfo, which the tests run.
   desktop-file-utils appstream
-  # dpkg-shlibdeps and the file type by which it finds the programs, for the Debian package's
-  # dependencies.
+  # For the Debian package's dependencies: dpkg-shlibdeps, and file, by which CPack picks the
+  # programs to ask it about.
   dpkg-dev file
 )
 
