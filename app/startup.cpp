@@ -9,5 +9,6 @@ void SetApplicationTitle() {
   Application.SetTitle(FromUtf8("Нумерологический Калькулятор Веск 3.0"));
   // Only the name: a display name would be appended to every window title.
   QGuiApplication::setApplicationName(ToQ(Application.Title()));
-  QGuiApplication::setDesktopFileName("vesk3");
+  // Names the installed entry, local.vesk.vesk3.desktop, to which a desktop matches the window.
+  QGuiApplication::setDesktopFileName("local.vesk.vesk3");
 }

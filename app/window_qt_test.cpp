@@ -97,6 +97,8 @@ TEST_F(WindowQtTest, FrameAsTheWindowOpens) {
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Нумерологический Калькулятор Vesk 3.1"));
   EXPECT_EQ(QApplication::applicationName(),
             QString::fromUtf8("Нумерологический Калькулятор Веск 3.0"));
+  // A taskbar names the minimised window by the application, as the desktop does outside it.
+  EXPECT_EQ(window->windowIconText(), QString::fromUtf8("Нумерологический Калькулятор Веск 3.0"));
   EXPECT_EQ(window->size(), QSize(681, 381));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -4,12 +4,18 @@
 set -euo pipefail
 
 packages=(
-  g++ clang cmake make pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  g++ clang cmake make
+  # The run-time of clang's sanitizers and of libFuzzer, which clang only recommends.
+  libclang-rt-14-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6
   libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  # The validators of the desktop entry and the AppStream metainfo, which the tests run.
+  desktop-file-utils appstream
+  # For the Debian package's dependencies: dpkg-shlibdeps, and file, by which CPack picks the
+  # programs to ask it about.
+  dpkg-dev file
 )
 
 missing=()

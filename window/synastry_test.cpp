@@ -176,6 +176,26 @@ TEST_F(PartnerTest, EmptyPartnerFirstNameTakesTheLatinStandard) {
   EXPECT_FALSE(has("День Рождения совпадает со Скрытой Страстью 9 партнера"));
 }
 
+TEST_F(PartnerTest, PartnersBirthdayKeepsItsMasterNumber) {
+  TMainForm& f = Start();
+  // A partner born on the 11th, the 22nd or the 29th keeps the master number 11, 22 or 11 as
+  // birthday number, as the person does, so the two birthday numbers coincide.
+  struct Case {
+    const char* person_day;
+    const char* partner_day;
+  };
+  for (const Case& c : {Case{"11", "29"}, Case{"22", "22"}, Case{"29", "11"}}) {
+    SCOPED_TRACE(c.partner_day);
+    f.pcPages.SetActivePage(&f.tsNucleus);
+    Person(c.person_day, "1", "1970", "Мария", "", "");
+    Partner(c.partner_day, "1", "1970", "Иван", "", "");
+    const std::vector<std::string> lines = Compare();
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "День Рождения совпадает с Днем Рождения партнера"),
+        1);
+  }
+}
+
 TEST_F(PartnerTest, CountOfTwoHundredFiftyIsOnlyACount) {
   Start();
   // Expression and soul urge 1, birthday number 2.

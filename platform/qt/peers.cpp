@@ -94,6 +94,8 @@ class FormPeer : public ControlPeer {
     if (form.MaximizeButton()) flags |= Qt::WindowMaximizeButtonHint;
     widget_->setWindowFlags(flags);
     widget_->setWindowIcon(IconFromPicture(ToQ(form.Icon())));
+    // A taskbar names a minimised window by its icon text: the application, not the caption.
+    widget_->setWindowIconText(ToQ(Application.Title()));
   }
 
   void ControlDestroyed() override {

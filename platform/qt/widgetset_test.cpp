@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -490,6 +491,41 @@ TEST(WidgetsetScaleTest, LayoutAndFontsGrowWithTheScale) {
   // The model keeps the layout's pixels; the widget is wide enough for its text.
   EXPECT_LT(form.label.Width(), label->width());
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+TEST(WidgetsetBeepTest, TheSystemBeepTakesOverFromWhateverWasThere) {
+  // Offscreen, Qt's beep is silent; what shows is that the handler installed before is left out.
+  int counted = 0;
+  SetBeepHandler([&] { ++counted; });
+  QtWidgetset widgetset(1.0);
+  Beep();
+  EXPECT_EQ(counted, 0);
+  SetBeepHandler({});
+}
+
+TEST(WidgetsetLocaleTest, DayFieldTakesTheDecimalSeparatorOfTheUsersLocale) {
+  // A Russian user writes a decimal comma; the field lets it through and refuses the point.
+  struct DefaultLocale {
+    QLocale before;
+    ~DefaultLocale() { QLocale::setDefault(before); }
+  } restore;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  int beeps = 0;
+  QtWidgetset widgetset(1.0);
+  SetBeepHandler([&] { ++beeps; });
+  TinyForm form;
+  widgetset.Realize(form);
+  widgetset.Show(form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(widgetset.WidgetOf(form)));
+  auto* line = widgetset.WidgetOf(form.day)->findChild<QLineEdit*>();
+  line->setFocus();
+  line->selectAll();
+  QTest::keyClicks(line, ",");
+  EXPECT_EQ(form.day.Text(), ",");
+  EXPECT_EQ(beeps, 0);
+  QTest::keyClicks(line, ".");
+  EXPECT_EQ(form.day.Text(), ",");
+  EXPECT_EQ(beeps, 1);
 }
 
 TEST(WidgetsetLifetimeTest, EitherMayGoFirst) {
