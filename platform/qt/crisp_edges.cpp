@@ -51,24 +51,19 @@ using Values = std::map<QString, double>;
 bool Snap(const QStringView name, const Inherited& context, const Axis& x, const Axis& y,
           Values& values) {
   if (name == QLatin1String("line")) {
-    const double x1 = values["x1"], x2 = values["x2"], y1 = values["y1"], y2 = values["y2"];
-    if (x1 == x2) {
-      const int pixels = x.StrokePixels(context.stroke_width);
-      values["x1"] = values["x2"] = x.Centre(x1, pixels);
-      values["y1"] = y.Edge(y1);
-      values["y2"] = y.Edge(y2);
-      values["stroke-width"] = pixels / x.scale;
-      return true;
-    }
-    if (y1 == y2) {
-      const int pixels = y.StrokePixels(context.stroke_width);
-      values["y1"] = values["y2"] = y.Centre(y1, pixels);
-      values["x1"] = x.Edge(x1);
-      values["x2"] = x.Edge(x2);
-      values["stroke-width"] = pixels / y.scale;
-      return true;
-    }
-    return false;
+    // A line across one axis and along the other: where it stands becomes the centre of a
+    // stroke of whole pixels, its two ends pixel boundaries.
+    const bool vertical = values["x1"] == values["x2"];
+    if (!vertical && values["y1"] != values["y2"]) return false;
+    const Axis& across = vertical ? x : y;
+    const Axis& along = vertical ? y : x;
+    const QString at = vertical ? "x" : "y", ends = vertical ? "y" : "x";
+    const int pixels = across.StrokePixels(context.stroke_width);
+    values[at + "1"] = values[at + "2"] = across.Centre(values[at + "1"], pixels);
+    values[ends + "1"] = along.Edge(values[ends + "1"]);
+    values[ends + "2"] = along.Edge(values[ends + "2"]);
+    values["stroke-width"] = pixels / across.scale;
+    return true;
   }
   if (name == QLatin1String("rect")) {
     const double left = values["x"], top = values["y"];
