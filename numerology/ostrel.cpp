@@ -5,8 +5,12 @@
 namespace Ostrel {
 namespace {
 
-constexpr bool IsMaster(std::int64_t n) { return n == 11 || n == 22 || n == 33; }
-constexpr bool IsKarmic(std::int64_t n) { return n == 13 || n == 14 || n == 16 || n == 19; }
+constexpr bool IsMaster(std::int64_t n) {
+  return n == 11 || n == 22 || n == 33;
+}
+constexpr bool IsKarmic(std::int64_t n) {
+  return n == 13 || n == 14 || n == 16 || n == 19;
+}
 
 // The sum of the decimal digits of n >= 0: at most 171 for 64 bits.
 std::int32_t DigitSum(std::int64_t n) {
@@ -30,7 +34,9 @@ struct Letter {
   LetterClass kind = LetterClass::None;
 };
 
-constexpr std::uint8_t PlaceValue(int place) { return static_cast<std::uint8_t>((place - 1) % 9 + 1); }
+constexpr std::uint8_t PlaceValue(int place) {
+  return static_cast<std::uint8_t>((place - 1) % 9 + 1);
+}
 
 // Capital letters of both alphabets in order, as (code, is vowel); small letters share their
 // capital's value and class. Ё stands seventh in the Russian alphabet although its code lies apart.
@@ -71,7 +77,9 @@ constexpr std::array<Letter, 256> BuildLetters() {
 
 constexpr std::array<Letter, 256> kLetters = BuildLetters();
 
-const Letter& LetterOf(char c) { return kLetters[static_cast<unsigned char>(c)]; }
+const Letter& LetterOf(char c) {
+  return kLetters[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
@@ -93,7 +101,9 @@ std::int32_t FindKarmicNumber(std::int64_t n) {
   return IsKarmic(n) ? static_cast<std::int32_t>(n) : 0;
 }
 
-std::int32_t GetLetterValue(char c) { return LetterOf(c).value; }
+std::int32_t GetLetterValue(char c) {
+  return LetterOf(c).value;
+}
 
 std::int32_t GetVowelValue(char c) {
   const Letter& letter = LetterOf(c);
@@ -120,8 +130,12 @@ std::int32_t NameNumberBy(std::string_view text, std::int32_t (*letter_value)(ch
   return ReduceKeepMaster(total);
 }
 
-std::int32_t CalcNameNumber(std::string_view text) { return NameNumberBy(text, GetLetterValue); }
-std::int32_t CalcVowelNumber(std::string_view text) { return NameNumberBy(text, GetVowelValue); }
+std::int32_t CalcNameNumber(std::string_view text) {
+  return NameNumberBy(text, GetLetterValue);
+}
+std::int32_t CalcVowelNumber(std::string_view text) {
+  return NameNumberBy(text, GetVowelValue);
+}
 std::int32_t CalcConsonantNumber(std::string_view text) {
   return NameNumberBy(text, GetConsonantValue);
 }

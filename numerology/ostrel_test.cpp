@@ -17,6 +17,7 @@ struct ReduceCase {
   std::int32_t karmic;
 };
 
+// clang-format off
 const ReduceCase kReduceCases[] = {
     {0, 0, 0, 0},      {9, 9, 9, 0},      {10, 1, 1, 0},     {11, 11, 2, 0},    {12, 3, 3, 0},
     {13, 4, 4, 13},    {14, 5, 5, 14},    {15, 6, 6, 0},     {16, 7, 7, 16},    {17, 8, 8, 0},
@@ -32,6 +33,7 @@ const ReduceCase kReduceCases[] = {
     {2147483648, 11, 2, 0},           // 47 -> 11
     {9223372036854775807, 7, 7, 16},  // 88 -> 16 -> 7
 };
+// clang-format on
 
 TEST(Reduce, TableOfNumbers) {
   for (const auto& c : kReduceCases) {
@@ -65,9 +67,9 @@ struct LetterRow {
 };
 
 const LetterRow kLetterRows[] = {
-    {1, "A", "JS", "АИ", "СЪ"},  {2, "", "BKT", "Ы", "БЙТ"}, {3, "U", "CL", "У", "ВКЬ"},
-    {4, "", "DMV", "Э", "ГЛФ"},  {5, "EW", "N", "Ю", "ДМХ"}, {6, "O", "FX", "ЕЯ", "НЦ"},
-    {7, "Y", "GP", "ЁО", "Ч"},   {8, "", "HQZ", "", "ЖПШ"},  {9, "I", "R", "", "ЗРЩ"},
+    {1, "A", "JS", "АИ", "СЪ"}, {2, "", "BKT", "Ы", "БЙТ"}, {3, "U", "CL", "У", "ВКЬ"},
+    {4, "", "DMV", "Э", "ГЛФ"}, {5, "EW", "N", "Ю", "ДМХ"}, {6, "O", "FX", "ЕЯ", "НЦ"},
+    {7, "Y", "GP", "ЁО", "Ч"},  {8, "", "HQZ", "", "ЖПШ"},  {9, "I", "R", "", "ЗРЩ"},
 };
 
 // Small letters of the code page: Latin +32; Russian +32, and ё is 184 for Ё (168).
@@ -179,7 +181,9 @@ TSpectrum Spectrum(const AnsiString& text) {
   return s;
 }
 
-TSpectrum Counts(std::array<std::uint64_t, 9> counts) { return TSpectrum{counts}; }
+TSpectrum Counts(std::array<std::uint64_t, 9> counts) {
+  return TSpectrum{counts};
+}
 
 TEST(Spectrum, TableOfTexts) {
   EXPECT_EQ(Spectrum(""), Counts({0, 0, 0, 0, 0, 0, 0, 0, 0}));

@@ -21,12 +21,22 @@ TDate LocalToday() {
 
 }  // namespace
 
-TDate Date() { return InstalledClock() ? InstalledClock()() : LocalToday(); }
-int CurrentYear() { return Date().Year; }
-int MonthOf(const TDate& date) { return date.Month; }
-void SetClock(std::function<TDate()> clock) { InstalledClock() = std::move(clock); }
+TDate Date() {
+  return InstalledClock() ? InstalledClock()() : LocalToday();
+}
+int CurrentYear() {
+  return Date().Year;
+}
+int MonthOf(const TDate& date) {
+  return date.Month;
+}
+void SetClock(std::function<TDate()> clock) {
+  InstalledClock() = std::move(clock);
+}
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInAMonth(std::uint16_t year, std::uint16_t month) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

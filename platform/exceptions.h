@@ -1,5 +1,6 @@
 #pragma once
-// The error classes of the run-time library. The message is Windows-1251 text, as shown to the user.
+// The error classes of the run-time library. The message is Windows-1251 text, as shown to the
+// user.
 
 #include <exception>
 

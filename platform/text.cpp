@@ -98,7 +98,9 @@ std::string ToUtf8(std::string_view ansi) {
   return out;
 }
 
-AnsiString IntToStr(std::int64_t value) { return std::to_string(value); }
+AnsiString IntToStr(std::int64_t value) {
+  return std::to_string(value);
+}
 
 bool TryStrToInt(std::string_view text, std::int32_t& value) {
   std::size_t i = 0;

@@ -38,12 +38,14 @@ TEST(Text, IntegerConversions) {
     bool valid;
     std::int32_t value;
   };
+  // clang-format off
   const Case cases[] = {
       {"7", true, 7},          {"+7", true, 7},    {"07", true, 7},   {"-5", true, -5},
       {"2147483647", true, 2147483647},            {"-2147483648", true, -2147483647 - 1},
       {"2147483648", false, 0}, {"", false, 0},    {"-", false, 0},   {"+", false, 0},
       {"1.5", false, 0},       {" 7", false, 0},   {"7 ", false, 0},  {"abc", false, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::int32_t value = 0;
     EXPECT_EQ(TryStrToInt(c.text, value), c.valid) << c.text;

@@ -16,6 +16,8 @@ packages=(
   # For the Debian package's dependencies: dpkg-shlibdeps, and file, by which CPack picks the
   # programs to ask it about.
   dpkg-dev file
+  # The layout of the source, which the tests check.
+  clang-format
 )
 
 missing=()

@@ -34,8 +34,8 @@ TEST_F(FrameTest, AuthorLetterIsEighteenLinesInFiveBlocks) {
     const int number = i + 1;
     const bool empty = number == 2 || number == 8 || number == 11 || number == 17;
     EXPECT_EQ(lines[i].empty(), empty) << number;
-    const bool ends_in_blank = (number >= 3 && number <= 6) || number == 9 ||
-                               (number >= 12 && number <= 16);
+    const bool ends_in_blank =
+        (number >= 3 && number <= 6) || number == 9 || (number >= 12 && number <= 16);
     EXPECT_EQ(!lines[i].empty() && lines[i].back() == ' ', ends_in_blank) << number;
   }
   // Lines 6 and 13 hold a single word each.

@@ -194,25 +194,25 @@ class TMainForm : public TForm {
   void CreateMiscPage();
   void CreateAboutPage();
 
-  // The steps of bnDoitClick, in their running order.
-  void ResetKarmicLabels();                                        // A
-  std::int32_t ShowBirthdayNumber();                               // B
-  std::int32_t ShowLifePath(std::int32_t bday);                    // C
-  std::int32_t ShowExpression();                                   // D
-  std::int32_t ShowSoulUrge();                                     // E
-  std::int32_t ShowPersonality();                                  // F
-  void ShowComparisons(const TCoreNumbers& core);                  // G
-  void ShowRealization(const TCoreNumbers& core);                  // H
-  void ShowBridges(const TCoreNumbers& core);                      // I
-  void ShowReason(const TCoreNumbers& core);                       // J
-  Ostrel::TSpectrum ShowSpectrum();                                // K
-  std::int64_t ShowNameLength();                                   // L
-  TStandard ShowStandard(std::int64_t name_length);                // M
-  void ShowDeviations(const Ostrel::TSpectrum& counts, const TStandard& standard);    // N
-  void ShowHiddenPassion(const Ostrel::TSpectrum& counts, const TStandard& standard); // O
-  void ShowPinnacles(const TCoreNumbers& core);                    // P
-  std::int32_t ShowPeriods(const TCoreNumbers& core);              // Q: returns the reduced month
-  void ShowChallenges(const TCoreNumbers& core);                   // R
+  // The steps of bnDoitClick, in their running order; ShowPeriods also gives the reduced month.
+  void ResetKarmicLabels();                                                            // A
+  std::int32_t ShowBirthdayNumber();                                                   // B
+  std::int32_t ShowLifePath(std::int32_t bday);                                        // C
+  std::int32_t ShowExpression();                                                       // D
+  std::int32_t ShowSoulUrge();                                                         // E
+  std::int32_t ShowPersonality();                                                      // F
+  void ShowComparisons(const TCoreNumbers& core);                                      // G
+  void ShowRealization(const TCoreNumbers& core);                                      // H
+  void ShowBridges(const TCoreNumbers& core);                                          // I
+  void ShowReason(const TCoreNumbers& core);                                           // J
+  Ostrel::TSpectrum ShowSpectrum();                                                    // K
+  std::int64_t ShowNameLength();                                                       // L
+  TStandard ShowStandard(std::int64_t name_length);                                    // M
+  void ShowDeviations(const Ostrel::TSpectrum& counts, const TStandard& standard);     // N
+  void ShowHiddenPassion(const Ostrel::TSpectrum& counts, const TStandard& standard);  // O
+  void ShowPinnacles(const TCoreNumbers& core);                                        // P
+  std::int32_t ShowPeriods(const TCoreNumbers& core);                                  // Q
+  void ShowChallenges(const TCoreNumbers& core);                                       // R
   void ShowPersonalYear(std::int32_t bday, std::int32_t reduced_month);  // S (T is FillDayGrid)
 
   // Shows a karmic label when t has a karmic number.

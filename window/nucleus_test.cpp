@@ -47,8 +47,8 @@ void ExpectKarma(const TLabel& label, int karmic) {
 TEST_F(NucleusTest, WorkedRunsShowEveryCoreNumber) {
   TMainForm& f = Start();
   for (const WorkedRun& r : kRuns) {
-    SCOPED_TRACE(std::string(r.day) + "." + std::to_string(r.month) + "." +
-                 std::to_string(r.year) + " " + r.first);
+    SCOPED_TRACE(std::string(r.day) + "." + std::to_string(r.month) + "." + std::to_string(r.year) +
+                 " " + r.first);
     Type(f.seDay, r.day);
     Type(f.seMonth, std::to_string(r.month).c_str());
     Type(f.seYear, std::to_string(r.year).c_str());

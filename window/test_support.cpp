@@ -24,17 +24,23 @@ void WindowTest::Type(TEdit& edit, const char* utf8) {
   edit.UserChangedText(FromUtf8(utf8));
 }
 
-void WindowTest::Click(TButton& button) { form_->UserClick(button); }
+void WindowTest::Click(TButton& button) {
+  form_->UserClick(button);
+}
 
 void WindowTest::Enter(TControl& control) {
   form_->SetFocusedControl(&control);
   form_->UserPressedEnter(&control);
 }
 
-void WindowTest::Pick(TComboBox& list, int index) { list.UserPicked(index); }
+void WindowTest::Pick(TComboBox& list, int index) {
+  list.UserPicked(index);
+}
 
 std::vector<AnsiString>& WindowTest::Errors() {
   return const_cast<std::vector<AnsiString>&>(Application.ShownErrors());
 }
 
-std::string U(const AnsiString& text) { return ToUtf8(text); }
+std::string U(const AnsiString& text) {
+  return ToUtf8(text);
+}
