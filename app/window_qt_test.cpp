@@ -270,6 +270,51 @@ TEST_F(WindowQtTest, TabAndShiftTabGoRoundTheTabStripAndThePageAlike) {
   }
 }
 
+TEST_F(WindowQtTest, ATabClickGivesTheStripTheFocusAndArrowsTurnThePages) {
+  TMainForm& form = Start();
+  auto* pages = Widget<QTabWidget>(form.pcPages);
+  QTabBar* strip = pages->tabBar();
+  struct Case {
+    TTabSheet& page;
+    TControl& field;
+  };
+  const Case cases[] = {
+      {form.tsNucleus, form.seDay},
+      {form.tsSyntez, form.meVozSpo},
+      {form.tsSynastry, form.edPartnerFirst},
+      {form.tsYears, form.cbYear},
+      {form.tsMisc, form.edMisc},
+      {form.tsAbout, form.meAuthor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field.Name());
+    form.pcPages.UserSelectPage(&c.page);
+    Widget<QWidget>(c.field)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(form.FocusedControl(), &c.field);
+    const int next = (pages->indexOf(Widget<QWidget>(c.page)) + 1) % pages->count();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(next).center());
+    EXPECT_EQ(pages->currentIndex(), next);
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+    EXPECT_EQ(form.FocusedControl(), &form.pcPages);
+    QTest::keyClick(strip, Qt::Key_Right);
+    const int after = (next + 1) % pages->count();
+    if (after != 0) {  // the strip stops at its last tab
+      EXPECT_EQ(pages->currentIndex(), after);
+      EXPECT_EQ(form.pcPages.ActivePageIndex(), after);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), strip);
+  }
+
+  // The date field that the click leaves is clamped first, as any other way out of it.
+  form.pcPages.UserSelectPage(&form.tsNucleus);
+  QLineEdit* day = Focus(form.seDay);
+  day->selectAll();
+  QTest::keyClicks(day, "45");
+  QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
+  EXPECT_EQ(form.seDay.Text(), "31");
+  EXPECT_EQ(day->text(), "31");
+}
+
 // How much of the outer edge of an area changes between two pictures of it: a focus mark shows
 // on the edge, where a blinking caret or a selected text does not reach.
 double EdgeChange(const QImage& before, const QImage& after, const QRect& area) {
@@ -338,6 +383,45 @@ TEST_F(WindowQtTest, APastedNumberIsSummedWhole) {
   EXPECT_EQ(form.edMisc.Text().size(), 100000u);
   EXPECT_EQ(Widget<QLabel>(form.lSumma)->text(), QString::fromUtf8("Сумма: 9"));
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(Widget<QLabel>(form.lMisc[k])->text(), "10000") << k;
+}
+
+// Every character of the code page, a NUL among them, as a paste brings it: the field shows
+// what the control holds, and the results are those of that text.
+TEST_F(WindowQtTest, APastedTextIsHeldAsTheFieldShowsIt) {
+  TMainForm& form = Start();
+  AnsiString every;
+  for (int code = 0; code < 256; ++code) every += static_cast<char>(code);
+  const std::string utf8 = ToUtf8(every + "12" + '\0' + "34");
+  QApplication::clipboard()->setText(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+  struct Case {
+    TTabSheet& page;
+    TEdit& field;
+    TButton& button;
+    std::vector<const TLabel*> results;
+  };
+  const Case cases[] = {
+      {form.tsNucleus, form.edFirst, form.bnDoit, {&form.stExpress, &form.stSoul, &form.stPerson}},
+      {form.tsMisc, form.edMisc, form.bnMisc, {&form.lSumma, &form.lKarma, &form.lMisc[1]}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field.Name());
+    form.pcPages.UserSelectPage(&c.page);
+    QLineEdit* line = Focus(c.field);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), ToQ(c.field.Text()));
+    EXPECT_EQ(FromQ(line->text()), c.field.Text());
+    EXPECT_NE(c.field.Text().find('\0'), AnsiString::npos);
+    QTest::mouseClick(Widget<QPushButton>(c.button), Qt::LeftButton);
+    std::vector<AnsiString> pasted;
+    for (const TLabel* result : c.results) pasted.push_back(result->Caption());
+
+    // The same calculation from the text the field shows.
+    c.field.SetText(FromQ(line->text()));
+    c.button.Click();
+    for (std::size_t i = 0; i < c.results.size(); ++i) {
+      EXPECT_EQ(c.results[i]->Caption(), pasted[i]) << c.results[i]->Name();
+    }
+  }
 }
 
 // Counts of four to six digits: each caption lies inside its cell of the grid, between the

@@ -46,7 +46,9 @@ QFont MappedFont(const TFont& font, double scale, double dpi) {
 }  // namespace
 
 QString ToQ(const AnsiString& text) {
-  return QString::fromUtf8(ToUtf8(text).c_str());
+  // By length: a NUL in a pasted text is a character like any other, not the end.
+  const std::string utf8 = ToUtf8(text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 AnsiString FromQ(const QString& text) {

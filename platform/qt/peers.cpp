@@ -142,6 +142,8 @@ class PageControlPeer : public ControlPeer {
     const auto& pages = static_cast<TPageControl&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
     if (Touches(what, TProperty::Font)) tabs_->setFont(look_.Font(pages.Font()));
+    // A click on a tab gives the strip the focus, so that Left and Right turn the pages next.
+    if (Touches(what, TProperty::TabOrder)) ApplyFocusPolicy();
     if (Touches(what, TProperty::ActivePage) && pages.ActivePage()) {
       view_.RealizeSheet(*pages.ActivePage());
       if (ControlPeer* page = view_.PeerOf(*pages.ActivePage())) {

@@ -295,17 +295,17 @@ TEST_F(WidgetsetTest, DayFieldIsClampedBeforeAClickedButtonRuns) {
   EXPECT_EQ(Focus(form.day)->text(), "31");
 }
 
-TEST_F(WidgetsetTest, ClickedTabTakesTheFocusAlongToTheNewPage) {
+TEST_F(WidgetsetTest, ClickedTabTakesTheFocusOntoTheStrip) {
   TypeOver(Focus(form.day), "45");
   QTabBar* bar = Widget<QTabWidget>(form.pages)->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
   EXPECT_EQ(form.pages.ActivePage(), &form.second);
   EXPECT_EQ(form.day.Text(), "31");
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_EQ(form.FocusedControl(), &form.pages);
 
-  // The field that took the focus on the new page clamps in its turn when it is left.
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_EQ(focus, widgetset.WidgetOf(form.partner_day)->findChild<QLineEdit*>());
-  TypeOver(static_cast<QLineEdit*>(focus), "99");
+  // A field on the new page clamps in its turn when it is left.
+  TypeOver(Focus(form.partner_day), "99");
   QTest::mouseClick(Widget<QPushButton>(form.other), Qt::LeftButton);
   EXPECT_EQ(form.seen_partner_day, 31);
 }
