@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,6 +55,10 @@ class WindowScaleTest : public ::testing::Test {
 
   QWidget* Window() const { return widgetset_->WidgetOf(*form_); }
   TMainForm& Form() const { return *form_; }
+  template <typename W>
+  W* Widget(const TControl& control) const {
+    return qobject_cast<W*>(widgetset_->WidgetOf(control));
+  }
 
   // The page as the screen shows it, in device pixels.
   QImage Shot(TTabSheet& page) {
@@ -63,6 +74,41 @@ class WindowScaleTest : public ::testing::Test {
     const QPointF origin = QPointF(widget->mapTo(Window(), QPoint(0, 0))) * ratio_;
     const QSizeF size = QSizeF(widget->size()) * ratio_;
     return QRectF(origin, size).toAlignedRect();
+  }
+
+  // Pastes a text into an edit in place of what it held, as the user does with the keyboard.
+  void Paste(const TEdit& edit, const QString& text) {
+    auto* line = Widget<QLineEdit>(edit);
+    QApplication::clipboard()->setText(text);
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+  }
+  void Click(const TButton& button) {
+    QTest::mouseClick(widgetset_->WidgetOf(button), Qt::LeftButton);
+  }
+
+  // Where a control's widget is in the window, in logical pixels.
+  QRect WindowRect(const TControl& control) const {
+    QWidget* widget = widgetset_->WidgetOf(control);
+    return QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size());
+  }
+  // The device pixels that a widget fills, as the painter fills a rectangle: each edge on the
+  // nearest pixel boundary.
+  QRect PaintedRect(const TControl& control) const {
+    const QRect r = WindowRect(control);
+    const auto px = [this](int logical) { return int(std::lround(logical * ratio_)); };
+    return QRect(QPoint(px(r.left()), px(r.top())),
+                 QPoint(px(r.left() + r.width()) - 1, px(r.top() + r.height()) - 1));
+  }
+  // A part of the window as the screen shows it. Its origin lies on a multiple of four logical
+  // pixels, a whole device pixel at every scale, so that everything in it falls on the same
+  // device pixels as in the whole window.
+  QImage ShotOf(const QRect& area, QPoint& device_origin) const {
+    const QRect aligned(QPoint(area.left() & ~3, area.top() & ~3), area.bottomRight());
+    device_origin =
+        QPoint(int(std::lround(aligned.left() * ratio_)), int(std::lround(aligned.top() * ratio_)));
+    return Window()->grab(aligned).toImage();
   }
 
   double ratio_ = 1.0;
@@ -168,6 +214,134 @@ TEST_F(WindowScaleTest, GridLinesAreWholeAndOfOneWeight) {
         EXPECT_EQ(line.width, weight);
         EXPECT_LT(line.darkest, 100);  // drawn in full, not smeared over two half-tone pixels
       }
+    }
+  }
+}
+
+// The lines of a grid in a shot of it, and the pixels they ink.
+struct Lines {
+  std::vector<InkRun> verticals, horizontals;
+  std::vector<QPoint> pixels;
+  QImage shot;
+  QPoint origin;  // of the shot, in the window's device pixels
+};
+Lines LinesOf(const QImage& shot, const QRect& grid, double ratio) {
+  Lines lines;
+  // Just inside the top and the left edge, only the lines that cross.
+  const int inside = int(std::lround(2 * 0.8 * ratio));
+  lines.verticals = InkedRuns(shot, true, grid.top() + inside, grid.left(), grid.right());
+  lines.horizontals = InkedRuns(shot, false, grid.left() + inside, grid.top(), grid.bottom());
+  const auto on = [](const std::vector<InkRun>& runs, int at) {
+    return std::any_of(runs.begin(), runs.end(), [at](const InkRun& run) {
+      return at >= run.start && at < run.start + run.width;
+    });
+  };
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      if ((on(lines.verticals, x) || on(lines.horizontals, y)) && Inked(shot.pixel(x, y)))
+        lines.pixels.emplace_back(x, y);
+    }
+  }
+  return lines;
+}
+
+// Counts of one to seven digits on the three grids. Each count stays in its cell, clear of the
+// lines that the grid shows with one-digit counts, and not one pixel of those lines changes;
+// one and two digits stand where the form description puts them.
+TEST_F(WindowScaleTest, CountsOfAnyLengthLeaveTheGridLinesWhole) {
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  struct Grid {
+    TTabSheet& page;
+    TImage& image;
+    TNumbered<TLabel>& cells;
+  };
+  const Grid grids[] = {
+      {Form().tsSpectrum, Form().imSpectrum, Form().lSp},
+      {Form().tsSpectrum, Form().imEtalon, Form().lEt},
+      {Form().tsMisc, Form().Image2, Form().lMisc},
+  };
+  // The captions of the start-up stand at their designed places.
+  std::map<const TLabel*, QPoint> designed;
+  for (const Grid& grid : grids) {
+    for (int k = 1; k <= 9; ++k)
+      designed[&grid.cells[k]] = QPoint(grid.cells[k].Left(), grid.cells[k].Top());
+  }
+
+  // How many letters of each value 1 to 9 one text holds, given as the name and on "Разное";
+  // the standard follows from the name's length. The first row draws the lines that the others
+  // are held to.
+  struct Case {
+    const char* what;
+    std::array<int, 9> counts;
+  };
+  const Case cases[] = {
+      {"one digit", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"two digits", {99, 99, 99, 99, 99, 99, 99, 99, 99}},
+      {"three digits", {111, 111, 111, 111, 111, 111, 111, 111, 111}},
+      {"three beside four digits", {999, 9999, 999, 9999, 999, 9999, 999, 9999, 999}},
+      {"four to seven digits", {1000, 10000, 100000, 10000, 1000, 1000000, 1000, 10000, 1000}},
+  };
+  // А to З are worth 1 to 9, on "Разное" as in a name.
+  const QString letters = QString::fromUtf8("АБВГДЕЁЖЗ");
+
+  std::vector<Lines> reference;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString text;
+    for (int k = 1; k <= 9; ++k) text += QString(c.counts[k - 1], letters[k - 1]);
+    Form().pcPages.UserSelectPage(&Form().tsNucleus);
+    Paste(Form().edFirst, text);
+    Click(Form().bnDoit);
+    Form().pcPages.UserSelectPage(&Form().tsMisc);
+    Paste(Form().edMisc, text);
+    Click(Form().bnMisc);
+
+    for (std::size_t g = 0; g < std::size(grids); ++g) {
+      const Grid& grid = grids[g];
+      SCOPED_TRACE(grid.image.Name());
+      Form().pcPages.SetActivePage(&grid.page);
+      QApplication::processEvents();
+      QPoint origin;
+      const QImage shot = ShotOf(WindowRect(grid.image).adjusted(-4, -4, 4, 4), origin);
+      if (reference.size() <= g) {
+        Lines lines = LinesOf(shot, PaintedRect(grid.image).translated(-origin), ratio_);
+        ASSERT_EQ(lines.verticals.size(), 4u);
+        ASSERT_EQ(lines.horizontals.size(), 4u);
+        lines.shot = shot;
+        lines.origin = origin;
+        reference.push_back(std::move(lines));
+      }
+      const Lines& lines = reference[g];
+      ASSERT_EQ(origin, lines.origin);
+
+      for (int k = 1; k <= 9; ++k) {
+        const TLabel& cell = grid.cells[k];
+        SCOPED_TRACE(cell.Name());
+        const QString shown = Widget<QLabel>(cell)->text();
+        if (&grid.cells != &Form().lEt) {
+          EXPECT_EQ(shown, QString::number(c.counts[k - 1]));
+        }
+        const InkRun& left = lines.verticals[(k - 1) % 3];
+        const InkRun& right = lines.verticals[(k - 1) % 3 + 1];
+        const InkRun& top = lines.horizontals[(k - 1) / 3];
+        const InkRun& bottom = lines.horizontals[(k - 1) / 3 + 1];
+        const QRect painted = PaintedRect(cell).translated(-origin);
+        EXPECT_GE(painted.left(), left.start + left.width);
+        EXPECT_LT(painted.right(), right.start);
+        EXPECT_GE(painted.top(), top.start + top.width);
+        EXPECT_LT(painted.bottom(), bottom.start);
+        if (shown.size() <= 2) {
+          EXPECT_EQ(QPoint(cell.Left(), cell.Top()), designed[&cell]);
+          EXPECT_EQ(cell.ShownFont(), cell.Font());
+        }
+      }
+
+      int changed = 0;
+      for (const QPoint& pixel : lines.pixels) {
+        if (shot.pixel(pixel) != lines.shot.pixel(pixel)) ++changed;
+      }
+      EXPECT_EQ(changed, 0) << "of " << lines.pixels.size() << " line pixels";
     }
   }
 }

@@ -218,14 +218,8 @@ TSize TLabel::Extent(const TFont& font) const {
 
 void TLabel::AdjustSize() {
   const TSize designed = Extent(Font());
-  if (cell_.Width() > 0 && designed.Width > cell_.Width()) {
-    ShrinkIntoCell(designed);
-    return;
-  }
-  if (shrunk_height_ != 0) {
-    shrunk_height_ = 0;
-    SetBounds(designed_left_, designed_top_, designed.Width, designed.Height);
-    Changed(TProperty::Font);
+  if (cell_.Width() > 0) {
+    FitIntoCell(designed);
     return;
   }
   SetBounds(Left(), Top(), designed.Width, designed.Height);
@@ -242,23 +236,37 @@ TFont TLabel::ShownFont() const {
   return font;
 }
 
-void TLabel::ShrinkIntoCell(TSize designed) {
-  // Nine digits still fit a cell of 44 pixels at the smallest height.
-  constexpr int kSmallestHeight = 8;
-  if (shrunk_height_ == 0) {
+void TLabel::FitIntoCell(TSize designed) {
+  if (!displaced_) {
     designed_left_ = Left();
     designed_top_ = Top();
   }
+  if (designed_left_ >= cell_.Left && designed_left_ + designed.Width <= cell_.Right) {
+    ShowInCell(designed_left_, designed_top_, designed, 0);
+    return;
+  }
+  const auto centred = [this](int width) { return cell_.Left + (cell_.Width() - width) / 2; };
+  if (designed.Width <= cell_.Width()) {
+    ShowInCell(centred(designed.Width), designed_top_, designed, 0);
+    return;
+  }
+  // Nine digits, more than a text of any likely length counts, still fit a cell at this height.
+  constexpr int kSmallestHeight = 7;
   TFont font = Font();
   TSize size = designed;
   while (size.Width > cell_.Width() && font.Height > kSmallestHeight) {
     --font.Height;
     size = Extent(font);
   }
-  const bool font_changed = font.Height != shrunk_height_;
-  shrunk_height_ = font.Height;
-  SetBounds(cell_.Left + (cell_.Width() - size.Width) / 2,
-            designed_top_ + (designed.Height - size.Height) / 2, size.Width, size.Height);
+  ShowInCell(centred(size.Width), designed_top_ + (designed.Height - size.Height) / 2, size,
+             font.Height);
+}
+
+void TLabel::ShowInCell(int left, int top, TSize size, int shrunk_height) {
+  displaced_ = left != designed_left_ || top != designed_top_ || shrunk_height != 0;
+  const bool font_changed = shrunk_height != shrunk_height_;
+  shrunk_height_ = shrunk_height;
+  SetBounds(left, top, size.Width, size.Height);
   if (font_changed) Changed(TProperty::Font);
 }
 

@@ -164,11 +164,13 @@ class TLabel : public TControl {
   // Takes the size of the caption in the label's font.
   void AdjustSize();
 
-  // The cell of a grid that the caption must fit, inside the grid's lines, in the parent's
-  // coordinates. A caption no wider than the cell in the label's font stands as designed. A wider
-  // one takes a font just small enough and is centred across the cell, its middle at the height
-  // of the designed caption's middle. Once a caption fits again, the designed font and place
-  // (where the label stood before it shrank) come back.
+  // The room of a grid's cell that the caption must stay in, in the parent's coordinates. A
+  // caption that fits between its designed left edge and the cell's right edge stands as
+  // designed. A longer one that the cell still holds in the label's font is centred across the
+  // cell at the designed top. One wider than the cell takes a font just small enough and is
+  // centred across the cell, its middle at the height of the designed caption's middle. Once a
+  // caption fits at the designed place again, the designed font and place (where the label stood
+  // before it moved) come back.
   void SetCell(const TRect& cell);
   // The font the caption is drawn in: the label's font, at a smaller height while it is shrunk.
   TFont ShownFont() const;
@@ -176,12 +178,15 @@ class TLabel : public TControl {
  private:
   // The label's size for its caption in a font.
   TSize Extent(const TFont& font) const;
-  void ShrinkIntoCell(TSize designed);
+  void FitIntoCell(TSize designed);
+  // Puts the caption where its cell wants it; a shrunk height of 0 is the label's own font.
+  void ShowInCell(int left, int top, TSize size, int shrunk_height);
 
   AnsiString caption_;
   TAlignment alignment_ = TAlignment::LeftJustify;
   TRect cell_;
-  int shrunk_height_ = 0;  // the height of the shown font while shrunk, else 0
+  bool displaced_ = false;  // moved away from the designed place, or shrunk
+  int shrunk_height_ = 0;   // the height of the shown font while shrunk, else 0
   int designed_left_ = 0;
   int designed_top_ = 0;
 };

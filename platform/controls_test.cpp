@@ -462,55 +462,65 @@ TSize ScaledMeasure(const AnsiString& text, const TFont& font) {
   return TSize{static_cast<int>(text.size()) * font.Height / 2, font.Height + 3};
 }
 
-TEST_F(ControlsTest, ACaptionTooWideForItsCellShrinksIntoItUntilOneFitsAgain) {
+// A count in a cell 44 pixels wide whose designed place leaves 29 pixels to its right: what
+// fits there stays, what the cell holds moves to the middle, what it does not hold shrinks;
+// each caption in turn, so that every way back to the designed place is taken.
+TEST_F(ControlsTest, ACaptionStaysInItsCellAsDesignedCentredOrShrunk) {
   SetTextMeasurer(ScaledMeasure);
   PagedForm form;
   TLabel label(&form, "lSp1");
   label.SetParent(&form.main);
   label.SetBounds(65, 53, 0, 0);
-  label.SetFont(MakeFont("Arial", 22, true));
-  label.SetCell({50, 45, 94, 89});  // 44 pixels square
+  label.SetFont(MakeFont("Arial", 22, true));  // 11 pixels a character, 25 high
+  label.SetCell({50, 45, 94, 89});
   RecordingPeer peer;
   label.AttachPeer(&peer);
 
-  // As wide as the cell: as designed.
-  label.SetCaption("1234");
-  EXPECT_EQ(label.ShownFont(), label.Font());
-  EXPECT_EQ(label.Left(), 65);
-  EXPECT_EQ(label.Top(), 53);
-  EXPECT_EQ(label.Width(), 44);
+  struct Step {
+    const char* caption;
+    int left, top, width, height, shown_height;
+    bool font_heard;  // the shown font changed
+  };
+  const Step kSteps[] = {
+      {"7", 65, 53, 11, 25, 22, false},
+      {"99", 65, 53, 22, 25, 22, false},  // up to the cell's right edge
+      {"123", 55, 53, 33, 25, 22, false},
+      {"1234", 50, 53, 44, 25, 22, false},  // as wide as the cell
+      {"12", 65, 53, 22, 25, 22, false},
+      // 17 is the largest height at which five characters fit (42 pixels); the middle stays
+      // at the height of the designed caption's.
+      {"12345", 51, 55, 42, 20, 17, true},
+      {"123", 55, 53, 33, 25, 22, true},
+      {"12345", 51, 55, 42, 20, 17, true},
+      {"1", 65, 53, 11, 25, 22, true},
+  };
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.caption);
+    peer.updates.clear();
+    label.SetCaption(step.caption);
+    EXPECT_EQ(label.Left(), step.left);
+    EXPECT_EQ(label.Top(), step.top);
+    EXPECT_EQ(label.Width(), step.width);
+    EXPECT_EQ(label.Height(), step.height);
+    EXPECT_EQ(label.ShownFont().Height, step.shown_height);
+    EXPECT_EQ(label.Font().Height, 22);
+    EXPECT_EQ(peer.Heard(TProperty::Font), step.font_heard);
+  }
 
-  // Wider: 17 is the largest height at which five characters fit (42 pixels), centred across
-  // the cell and on the middle of the designed caption, 25 pixels high at 53.
-  peer.updates.clear();
+  // A colour set while shrunk keeps the smaller height and moves nothing; the designed font
+  // comes back in that colour.
   label.SetCaption("12345");
-  EXPECT_EQ(label.ShownFont().Height, 17);
-  EXPECT_EQ(label.Font().Height, 22);
-  EXPECT_TRUE(peer.Heard(TProperty::Font));
-  EXPECT_EQ(label.Left(), 51);
-  EXPECT_EQ(label.Top(), 55);
-  EXPECT_EQ(label.Width(), 42);
-  EXPECT_EQ(label.Height(), 20);
-
-  // A colour set on the way keeps the smaller height, and moves nothing.
   label.SetFontColor(clRed);
-  EXPECT_EQ(label.ShownFont().Color, clRed);
-  EXPECT_EQ(label.ShownFont().Height, 17);
+  EXPECT_EQ(label.ShownFont(), MakeFont("Arial", 17, true, clRed));
   EXPECT_EQ(label.Left(), 51);
-
-  // However long, the caption stays centred on the cell.
-  label.SetCaption(AnsiString(30, '9'));
-  EXPECT_LT(label.ShownFont().Height, 17);
-  EXPECT_EQ(2 * label.Left() + label.Width(), 50 + 94);
-
-  // A short caption again: the designed font, in its colour, at the designed place.
-  peer.updates.clear();
   label.SetCaption("99");
   EXPECT_EQ(label.ShownFont(), MakeFont("Arial", 22, true, clRed));
-  EXPECT_TRUE(peer.Heard(TProperty::Font));
   EXPECT_EQ(label.Left(), 65);
-  EXPECT_EQ(label.Top(), 53);
-  EXPECT_EQ(label.Width(), 22);
+
+  // However long, the caption stays centred on the cell.
+  label.SetCaption(AnsiString(20, '9'));
+  EXPECT_LT(label.ShownFont().Height, 17);
+  EXPECT_EQ(2 * label.Left() + label.Width(), 50 + 94);
   label.AttachPeer(nullptr);
 }
 

@@ -58,20 +58,25 @@ inline void PlaceGrid(TImage& image, TControl& page, int left, int top, const ch
 }
 
 // The lines of a grid picture, one pixel wide, stand at these offsets; a cell is what lies
-// between two of them.
+// between two of them. The frame ends at 134 of the 135 pixels, so the right column is a pixel
+// narrower than the others.
 inline constexpr std::array<int, 4> kGridLines = {0, 45, 90, 134};
 
 // Value k sits in row (k - 1) / 3 and column (k - 1) % 3, as on the pictures, at the designed
-// place of its caption; a count too wide for its cell shrinks into it.
+// place of its caption; a count too long for that place moves into its cell, or shrinks into it.
+// A count keeps a pixel clear of each line, so that, rounded to the pixels of a screen of any
+// scale, its opaque background never paints over one.
 inline void PlaceCells(TNumbered<TLabel>& cells, const TImage& grid,
                        const std::array<int, 3>& columns, const std::array<int, 3>& rows) {
+  constexpr int kRoom = 1;
   for (int k = 1; k <= 9; ++k) {
     const int column = (k - 1) % 3;
     const int row = (k - 1) / 3;
     TLabel& cell = cells[k];
     Place(cell, *grid.Parent(), columns[column], rows[row]);
-    cell.SetCell({grid.Left() + kGridLines[column] + 1, grid.Top() + kGridLines[row] + 1,
-                  grid.Left() + kGridLines[column + 1], grid.Top() + kGridLines[row + 1]});
+    cell.SetCell(
+        {grid.Left() + kGridLines[column] + 1 + kRoom, grid.Top() + kGridLines[row] + 1 + kRoom,
+         grid.Left() + kGridLines[column + 1] - kRoom, grid.Top() + kGridLines[row + 1] - kRoom});
     cell.SetFont(ArialBold(23));
     cell.SetCaption("0");
   }
