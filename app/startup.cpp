@@ -7,8 +7,9 @@
 
 void SetApplicationTitle() {
   Application.SetTitle(FromUtf8("Нумерологический Калькулятор Веск 3.0"));
-  // Only the name: a display name would be appended to every window title.
-  QGuiApplication::setApplicationName(ToQ(Application.Title()));
+  // X11 takes the window's class from the name, as plain ASCII; the desktop entry names the
+  // same class in StartupWMClass. A display name would be appended to every window title.
+  QGuiApplication::setApplicationName(QStringLiteral("Vesk3"));
   // Names the installed entry, local.vesk.vesk3.desktop, to which a desktop matches the window.
   QGuiApplication::setDesktopFileName("local.vesk.vesk3");
 }
