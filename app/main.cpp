@@ -9,6 +9,7 @@
 #include "window/main_form.h"
 
 int main(int argc, char** argv) {
+  UseWholeDevicePixelRatio();
   // Qt takes its own options from the command line; the program reads none.
   QApplication app(argc, argv);
   SetApplicationTitle();

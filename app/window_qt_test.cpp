@@ -95,8 +95,10 @@ TEST_F(WindowQtTest, FrameAsTheWindowOpens) {
   TMainForm& form = Start();
   QWidget* window = Window();
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Нумерологический Калькулятор Vesk 3.1"));
-  EXPECT_EQ(QApplication::applicationName(),
-            QString::fromUtf8("Нумерологический Калькулятор Веск 3.0"));
+  // The window's class on X11, named in ASCII as the desktop entry names it; the application
+  // title stays Russian.
+  EXPECT_EQ(QApplication::applicationName(), QString("Vesk3"));
+  EXPECT_EQ(ToQ(Application.Title()), QString::fromUtf8("Нумерологический Калькулятор Веск 3.0"));
   // A taskbar names the minimised window by the application, as the desktop does outside it.
   EXPECT_EQ(window->windowIconText(), QString::fromUtf8("Нумерологический Калькулятор Веск 3.0"));
   EXPECT_EQ(window->size(), QSize(681, 381));

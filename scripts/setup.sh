@@ -18,6 +18,9 @@ packages=(
   dpkg-dev file
   # The layout of the source, which the tests check.
   clang-format
+  # The X server, its resource loader (for Xft.dpi) and the X protocol library, by which a test
+  # shows the real window on X11.
+  xvfb x11-xserver-utils libx11-dev libxcb1-dev
 )
 
 missing=()

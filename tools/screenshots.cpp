@@ -22,6 +22,7 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseWholeDevicePixelRatio();
   QApplication app(argc, argv);
 
   QString outdir = "screenshots";
