@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "platform/exceptions.h"
 
@@ -605,6 +606,13 @@ void TApplication::Dispatch(const TNotifyEvent& handler) {
     handler();
   } catch (const Exception& e) {
     ShowException(e.Message());
+  } catch (const std::bad_alloc&) {
+    ShowException("Out of memory");  // its what() names only its class
+  } catch (const std::exception& e) {
+    // The messages of the C++ run-time and of the system are UTF-8.
+    ShowException(FromUtf8(e.what()));
+  } catch (...) {
+    ShowException("Unknown error");
   }
 }
 

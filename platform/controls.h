@@ -468,8 +468,8 @@ class TApplication {
   const AnsiString& Title() const { return title_; }
   void SetTitle(const AnsiString& title) { title_ = title; }
 
-  // Runs an event handler; an Exception that escapes it ends the handler and is shown as an
-  // error box under the application title.
+  // Runs an event handler. Any exception that escapes it ends the handler and is shown as an
+  // error box under the application title, so that none reaches the toolkit's event loop.
   void Dispatch(const TNotifyEvent& handler);
   void ShowException(const AnsiString& message);
   // The text of the error box: a closing full stop is added when the last character comes
