@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/dates.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -337,6 +338,7 @@ TEST_F(ControlsTest, AnExceptionOfAnyKindIsShownAndTheNextHandlerRuns) {
     AnsiString text;
   };
   const Case cases[] = {
+      {[] { DaysInAMonth(2026, 13); }, "DaysInAMonth: month 13 is not 1 to 12."},
       // The message of a standard exception is UTF-8, and shown in the model's code page.
       {[] { throw std::out_of_range("Индекс 3 вне списка"); }, FromUtf8("Индекс 3 вне списка.")},
       {[] { throw std::bad_alloc(); }, "Out of memory."},
@@ -360,6 +362,21 @@ TEST_F(ControlsTest, AnExceptionOfAnyKindIsShownAndTheNextHandlerRuns) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(Application.ShownErrors().size(), 1u);
   }
+}
+
+TEST_F(ControlsTest, AControlCannotStandOnItselfNorOnWhatStandsOnIt) {
+  PagedForm form;
+  for (TControl* below : std::initializer_list<TControl*>{&form.pages, &form.main, &form.doit}) {
+    try {
+      form.pages.SetParent(below);
+      ADD_FAILURE() << below->Name();
+    } catch (const EArgumentException& e) {
+      EXPECT_EQ(e.Message(), "pcPages: cannot stand on itself or on a control that stands on it");
+    }
+    EXPECT_EQ(form.pages.Parent(), &form);
+  }
+  EXPECT_EQ(form.doit.Form(), &form);
+  EXPECT_TRUE(form.doit.Showing());
 }
 
 TEST_F(ControlsTest, TheErrorBoxClosesAMessageWithAFullStop) {
