@@ -1,5 +1,6 @@
 #include "numerology/ostrel.h"
 
+#include "platform/exceptions.h"
 #include "platform/text.h"
 
 namespace Ostrel {
@@ -134,6 +135,7 @@ std::int32_t GetConsonantValue(char c) {
 }
 
 std::int32_t NameNumberBy(std::string_view text, std::int32_t (*letter_value)(char)) {
+  if (!letter_value) throw EArgumentException("NameNumberBy: no letter function");
   return NameNumberOf(text, letter_value);
 }
 
@@ -147,10 +149,16 @@ std::int32_t CalcConsonantNumber(std::string_view text) {
   return NameNumberOf(text, [](char c) { return GetConsonantValue(c); });
 }
 
+void TSpectrum::NoCounterFor(int value) {
+  throw EArgumentOutOfRangeException("TSpectrum: no counter for the value " + IntToStr(value) +
+                                     "; the values are 1 to 9");
+}
+
 void CountSpectrum(std::string_view text, TSpectrum& spectrum) {
   TSpectrum counted;
+  // A letter's value is 1 to 9, so the counter needs no check of its index on every letter.
   for (char c : text) {
-    if (const std::int32_t value = GetLetterValue(c); value != 0) ++counted[value];
+    if (const std::int32_t value = GetLetterValue(c); value != 0) ++counted.counts[value - 1];
   }
   spectrum = counted;
 }
