@@ -1,5 +1,6 @@
 #include "numerology/ostrel.h"
 
+#include "platform/exceptions.h"
 #include "platform/text.h"
 
 namespace Ostrel {
@@ -81,6 +82,24 @@ const Letter& LetterOf(char c) {
   return kLetters[static_cast<unsigned char>(c)];
 }
 
+// A template, so that each name function has its letter rule inlined into the loop instead of
+// called for every character.
+template <typename LetterValue>
+std::int32_t NameNumberOf(std::string_view text, LetterValue letter_value) {
+  std::int64_t word_sum = 0;
+  std::int64_t total = 0;
+  for (char c : text) {
+    if (c == ' ') {
+      total += ReduceKeepMaster(word_sum);
+      word_sum = 0;
+    } else {
+      word_sum += letter_value(c);
+    }
+  }
+  total += ReduceKeepMaster(word_sum);
+  return ReduceKeepMaster(total);
+}
+
 }  // namespace
 
 std::int32_t ReduceKeepMaster(std::int64_t n) {
@@ -116,34 +135,30 @@ std::int32_t GetConsonantValue(char c) {
 }
 
 std::int32_t NameNumberBy(std::string_view text, std::int32_t (*letter_value)(char)) {
-  std::int64_t word_sum = 0;
-  std::int64_t total = 0;
-  for (char c : text) {
-    if (c == ' ') {
-      total += ReduceKeepMaster(word_sum);
-      word_sum = 0;
-    } else {
-      word_sum += letter_value(c);
-    }
-  }
-  total += ReduceKeepMaster(word_sum);
-  return ReduceKeepMaster(total);
+  if (!letter_value) throw EArgumentException("NameNumberBy: no letter function");
+  return NameNumberOf(text, letter_value);
 }
 
 std::int32_t CalcNameNumber(std::string_view text) {
-  return NameNumberBy(text, GetLetterValue);
+  return NameNumberOf(text, [](char c) { return GetLetterValue(c); });
 }
 std::int32_t CalcVowelNumber(std::string_view text) {
-  return NameNumberBy(text, GetVowelValue);
+  return NameNumberOf(text, [](char c) { return GetVowelValue(c); });
 }
 std::int32_t CalcConsonantNumber(std::string_view text) {
-  return NameNumberBy(text, GetConsonantValue);
+  return NameNumberOf(text, [](char c) { return GetConsonantValue(c); });
+}
+
+void TSpectrum::NoCounterFor(int value) {
+  throw EArgumentOutOfRangeException("TSpectrum: no counter for the value " + IntToStr(value) +
+                                     "; the values are 1 to 9");
 }
 
 void CountSpectrum(std::string_view text, TSpectrum& spectrum) {
   TSpectrum counted;
+  // A letter's value is 1 to 9, so the counter needs no check of its index on every letter.
   for (char c : text) {
-    if (const std::int32_t value = GetLetterValue(c); value != 0) ++counted[value];
+    if (const std::int32_t value = GetLetterValue(c); value != 0) ++counted.counts[value - 1];
   }
   spectrum = counted;
 }

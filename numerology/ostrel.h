@@ -3,6 +3,7 @@
 // Pure functions of their arguments; text is Windows-1251, one byte a character.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -31,15 +32,24 @@ std::int32_t CalcNameNumber(std::string_view text);
 std::int32_t CalcVowelNumber(std::string_view text);
 std::int32_t CalcConsonantNumber(std::string_view text);
 // The same by any letter function: the three above are it with GetLetterValue, GetVowelValue and
-// GetConsonantValue. Its sums are 64-bit, so that no word is too long for them.
+// GetConsonantValue. Its sums are 64-bit, so that no word is too long for them. Throws
+// EArgumentException for a null letter function.
 std::int32_t NameNumberBy(std::string_view text, std::int32_t (*letter_value)(char));
 
-// How many letters of each value 1 to 9 a text holds. The counters do not wrap.
+// How many letters of each value 1 to 9 a text holds. The counters do not wrap. Indexed by the
+// value; any other index throws EArgumentOutOfRangeException.
 struct TSpectrum {
   std::array<std::uint64_t, 9> counts{};
-  std::uint64_t& operator[](int value) { return counts[value - 1]; }
-  std::uint64_t operator[](int value) const { return counts[value - 1]; }
+  std::uint64_t& operator[](int value) { return counts[Place(value)]; }
+  std::uint64_t operator[](int value) const { return counts[Place(value)]; }
   bool operator==(const TSpectrum&) const = default;
+
+ private:
+  static std::size_t Place(int value) {
+    if (value < 1 || value > 9) NoCounterFor(value);
+    return static_cast<std::size_t>(value - 1);
+  }
+  [[noreturn]] static void NoCounterFor(int value);
 };
 
 void CountSpectrum(std::string_view text, TSpectrum& spectrum);

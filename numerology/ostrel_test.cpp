@@ -174,6 +174,17 @@ TEST(NameNumbers, WordSumsPastThirtyTwoBits) {
   }
 }
 
+TEST(NameNumbers, NoLetterFunctionIsRefused) {
+  for (const char* text : {"", "Anna"}) {
+    try {
+      NameNumberBy(text, nullptr);
+      ADD_FAILURE() << text;
+    } catch (const EArgumentException& e) {
+      EXPECT_EQ(e.Message(), "NameNumberBy: no letter function");
+    }
+  }
+}
+
 TSpectrum Spectrum(const AnsiString& text) {
   TSpectrum s;
   s[5] = 99;  // overwritten whatever it held
@@ -195,6 +206,23 @@ TEST(Spectrum, TableOfTexts) {
   EXPECT_EQ(Spectrum(std::string(255, 'A') + "bbb"), Counts({255, 3, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Spectrum(std::string(256, 'A') + "bbb"), Counts({256, 3, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Spectrum(std::string(300, 'A')), Counts({300, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(Spectrum, HasACounterForTheValuesOneToNineOnly) {
+  TSpectrum s = Counts({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const TSpectrum& read = s;
+  for (int value = 1; value <= 9; ++value) EXPECT_EQ(read[value], std::uint64_t(value));
+  for (const int value : {0, 10, -1}) {
+    try {
+      ++s[value];
+      ADD_FAILURE() << value;
+    } catch (const EArgumentOutOfRangeException& e) {
+      EXPECT_EQ(e.Message(), "TSpectrum: no counter for the value " + std::to_string(value) +
+                                 "; the values are 1 to 9");
+    }
+    EXPECT_THROW(read[value], EArgumentOutOfRangeException);
+  }
+  EXPECT_EQ(s, Counts({1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "platform/exceptions.h"
 
@@ -88,6 +89,13 @@ TControl::~TControl() {
 
 void TControl::SetParent(TControl* parent) {
   if (parent_ == parent) return;
+  // A loop of parents would leave the search for the form and for what is showing without end.
+  for (const TControl* above = parent; above; above = above->parent_) {
+    if (above == this) {
+      throw EArgumentException(Name() +
+                               ": cannot stand on itself or on a control that stands on it");
+    }
+  }
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -300,6 +308,10 @@ bool TEdit::UserKeyPress(char) {
 TSpinEdit::TSpinEdit(TComponent* owner, AnsiString name) : TEdit(owner, std::move(name)) {}
 
 void TSpinEdit::SetLimits(int min_value, int max_value) {
+  if (min_value > max_value) {
+    throw EArgumentOutOfRangeException(Name() + ": the minimum " + IntToStr(min_value) +
+                                       " is above the maximum " + IntToStr(max_value));
+  }
   min_value_ = min_value;
   max_value_ = max_value;
 }
@@ -327,8 +339,10 @@ bool TSpinEdit::UserKeyPress(char c) {
 }
 
 void TSpinEdit::UserStep(int direction) {
-  // A pasted number at the end of the 32-bit range must not overflow on the step.
-  const std::int64_t next = std::int64_t{Value()} + (direction >= 0 ? increment_ : -increment_);
+  // A pasted number at the end of the 32-bit range must not overflow on the step, nor the most
+  // negative increment when it is negated.
+  const std::int64_t increment = increment_;
+  const std::int64_t next = std::int64_t{Value()} + (direction >= 0 ? increment : -increment);
   SetValue(static_cast<int>(std::clamp<std::int64_t>(next, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max())));
 }
@@ -613,6 +627,13 @@ void TApplication::Dispatch(const TNotifyEvent& handler) {
     handler();
   } catch (const Exception& e) {
     ShowException(e.Message());
+  } catch (const std::bad_alloc&) {
+    ShowException("Out of memory");  // its what() names only its class
+  } catch (const std::exception& e) {
+    // The messages of the C++ run-time and of the system are UTF-8.
+    ShowException(FromUtf8(e.what()));
+  } catch (...) {
+    ShowException("Unknown error");
   }
 }
 

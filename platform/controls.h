@@ -84,6 +84,7 @@ class TControl : public TComponent {
   ~TControl() override;
 
   TControl* Parent() const { return parent_; }
+  // Throws EArgumentException for the control itself or one that stands on it.
   void SetParent(TControl* parent);
   const std::vector<TControl*>& Children() const { return children_; }
   // The children by their tab order; those without one follow in the order they were made.
@@ -228,6 +229,7 @@ class TSpinEdit : public TEdit {
   TSpinEdit(TComponent* owner, AnsiString name);
   int MinValue() const { return min_value_; }
   int MaxValue() const { return max_value_; }
+  // Equal limits mean none. Throws EArgumentOutOfRangeException for a minimum above the maximum.
   void SetLimits(int min_value, int max_value);
   int Increment() const { return increment_; }
   void SetIncrement(int increment) { increment_ = increment; }
@@ -473,8 +475,8 @@ class TApplication {
   const AnsiString& Title() const { return title_; }
   void SetTitle(const AnsiString& title) { title_ = title; }
 
-  // Runs an event handler; an Exception that escapes it ends the handler and is shown as an
-  // error box under the application title.
+  // Runs an event handler. Any exception that escapes it ends the handler and is shown as an
+  // error box under the application title, so that none reaches the toolkit's event loop.
   void Dispatch(const TNotifyEvent& handler);
   void ShowException(const AnsiString& message);
   // The text of the error box: a closing full stop is added when the last character comes

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/dates.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -324,10 +327,56 @@ TEST_F(ControlsTest, AnExceptionEndsItsHandlerAndIsShownUnderTheTitle) {
   ASSERT_EQ(widgetset.boxes.size(), 1u);
   EXPECT_EQ(widgetset.boxes[0].first, "Calculator");
   EXPECT_EQ(widgetset.boxes[0].second, "Invalid argument to date encode.");
-
-  // Only the run-time's errors are the platform's to report.
-  EXPECT_THROW(Application.Dispatch([] { throw std::logic_error("bug"); }), std::logic_error);
   Application.SetTitle(title);
+}
+
+TEST_F(ControlsTest, AnExceptionOfAnyKindIsShownAndTheNextHandlerRuns) {
+  RecordingWidgetset widgetset;
+  Application.SetWidgetset(&widgetset);
+  struct Case {
+    std::function<void()> raise;
+    AnsiString text;
+  };
+  const Case cases[] = {
+      {[] { DaysInAMonth(2026, 13); }, "DaysInAMonth: month 13 is not 1 to 12."},
+      // The message of a standard exception is UTF-8, and shown in the model's code page.
+      {[] { throw std::out_of_range("Индекс 3 вне списка"); }, FromUtf8("Индекс 3 вне списка.")},
+      {[] { throw std::bad_alloc(); }, "Out of memory."},
+      {[] { throw 42; }, "Unknown error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Application.ClearShownErrors();
+    widgetset.boxes.clear();
+    bool went_on = false;
+    Application.Dispatch([&] {
+      c.raise();
+      went_on = true;
+    });
+    EXPECT_FALSE(went_on);
+    EXPECT_EQ(Application.ShownErrors(), std::vector<AnsiString>{c.text});
+    EXPECT_EQ(widgetset.boxes.size(), 1u);
+
+    bool ran = false;
+    Application.Dispatch([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Application.ShownErrors().size(), 1u);
+  }
+}
+
+TEST_F(ControlsTest, AControlCannotStandOnItselfNorOnWhatStandsOnIt) {
+  PagedForm form;
+  for (TControl* below : std::initializer_list<TControl*>{&form.pages, &form.main, &form.doit}) {
+    try {
+      form.pages.SetParent(below);
+      ADD_FAILURE() << below->Name();
+    } catch (const EArgumentException& e) {
+      EXPECT_EQ(e.Message(), "pcPages: cannot stand on itself or on a control that stands on it");
+    }
+    EXPECT_EQ(form.pages.Parent(), &form);
+  }
+  EXPECT_EQ(form.doit.Form(), &form);
+  EXPECT_TRUE(form.doit.Showing());
 }
 
 TEST_F(ControlsTest, TheErrorBoxClosesAMessageWithAFullStop) {

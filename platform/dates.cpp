@@ -40,6 +40,10 @@ bool IsLeapYear(int year) {
 
 int DaysInAMonth(std::uint16_t year, std::uint16_t month) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) {
+    throw EArgumentOutOfRangeException("DaysInAMonth: month " + IntToStr(month) +
+                                       " is not 1 to 12");
+  }
   if (month == 2 && IsLeapYear(year)) return 29;
   return kDays[month - 1];
 }

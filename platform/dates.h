@@ -20,7 +20,8 @@ int MonthOf(const TDate& date);
 void SetClock(std::function<TDate()> clock);
 
 bool IsLeapYear(int year);
-// Days of a month in the Gregorian calendar (month 1 to 12).
+// Days of a month in the Gregorian calendar. Throws EArgumentOutOfRangeException for a month
+// outside 1 to 12.
 int DaysInAMonth(std::uint16_t year, std::uint16_t month);
 // Throws EConvertError "Invalid argument to date encode" unless the year is 1 to 9999, the month
 // 1 to 12 and the day within that month.

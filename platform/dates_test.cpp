@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/exceptions.h"
 
 namespace {
@@ -33,6 +35,17 @@ TEST(Dates, EncodeDateRefusesImpossibleDates) {
       ADD_FAILURE() << b.y << "-" << b.m << "-" << b.d;
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.Message(), "Invalid argument to date encode");
+    }
+  }
+}
+
+TEST(Dates, DaysInAMonthRefusesAMonthOutsideTheYear) {
+  for (const int month : {0, 13, 65535}) {
+    try {
+      DaysInAMonth(2026, static_cast<std::uint16_t>(month));
+      ADD_FAILURE() << month;
+    } catch (const EArgumentOutOfRangeException& e) {
+      EXPECT_EQ(e.Message(), "DaysInAMonth: month " + std::to_string(month) + " is not 1 to 12");
     }
   }
 }

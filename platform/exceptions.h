@@ -20,3 +20,15 @@ class EConvertError : public Exception {
  public:
   using Exception::Exception;
 };
+
+// A routine called with an argument it has no meaning for: a fault of the program, not of what
+// the user entered. Raised where going on would be undefined behaviour.
+class EArgumentException : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class EArgumentOutOfRangeException : public EArgumentException {
+ public:
+  using EArgumentException::EArgumentException;
+};

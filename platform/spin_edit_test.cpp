@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/controls.h"
+#include "platform/exceptions.h"
 
 namespace {
 
@@ -95,6 +97,21 @@ TEST_F(SpinEditTest, SetValueClampsUnlessTheLimitsAreEqual) {
     se.SetValue(c.value);
     EXPECT_EQ(se.Text(), c.text) << c.value << " in " << c.min << ".." << c.max;
   }
+}
+
+TEST_F(SpinEditTest, AMinimumAboveTheMaximumIsRefusedAndTheLimitsStay) {
+  TSpinEdit se(nullptr, "seDay");
+  se.SetLimits(1, 31);
+  try {
+    se.SetLimits(32, 31);
+    ADD_FAILURE() << "no exception";
+  } catch (const EArgumentOutOfRangeException& e) {
+    EXPECT_EQ(e.Message(), "seDay: the minimum 32 is above the maximum 31");
+  }
+  EXPECT_EQ(se.MinValue(), 1);
+  EXPECT_EQ(se.MaxValue(), 31);
+  se.SetValue(45);
+  EXPECT_EQ(se.Text(), "31");
 }
 
 TEST_F(SpinEditTest, LeavingTheFieldClampsAnIntegerAndLeavesOtherTextAsTyped) {
@@ -225,6 +242,8 @@ TEST_F(SpinEditTest, StepsStayWithinTheLimits) {
       {1, 31, 5, "29", +1, "31"},
       {0, 100, 1, "2147483647", +1, "100"},
       {0, 100, 1, "-2147483648", -1, "0"},
+      {0, 100, INT_MIN, "50", -1, "100"},  // the increment negated past the 32-bit range
+      {0, 100, INT_MIN, "50", +1, "0"},
   };
   for (const Case& c : cases) {
     TSpinEdit se(nullptr, "se");

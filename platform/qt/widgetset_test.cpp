@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -406,20 +407,29 @@ TEST_F(WidgetsetTest, MemoTextFollowsTheModelBothWays) {
 }
 
 TEST_F(WidgetsetTest, ErrorInAHandlerShowsTheBoxAndTheWindowGoesOn) {
-  bool fail = true;
+  int clicks = 0;
   form.go.OnClick = [&] {
-    if (std::exchange(fail, false)) throw EConvertError("Invalid argument to date encode");
-    ++form.go_clicks;
+    switch (++clicks) {
+      case 1:
+        throw EConvertError("Invalid argument to date encode");
+      case 2:
+        throw std::out_of_range("Нет дня 32");  // not the run-time's, and UTF-8
+      default:
+        ++form.go_clicks;
+    }
   };
   auto* go = Widget<QPushButton>(form.go);
   QTest::mouseClick(go, Qt::LeftButton);
-  ASSERT_EQ(boxes.size(), 1u);
+  QTest::mouseClick(go, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].first, QString::fromUtf8("Калькулятор"));
   EXPECT_EQ(boxes[0].second, "Invalid argument to date encode.");
+  EXPECT_EQ(boxes[1].first, QString::fromUtf8("Калькулятор"));
+  EXPECT_EQ(boxes[1].second, QString::fromUtf8("Нет дня 32."));
 
   QTest::mouseClick(go, Qt::LeftButton);
   EXPECT_EQ(form.go_clicks, 1);
-  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.size(), 2u);
   EXPECT_TRUE(widgetset.WidgetOf(form)->isVisible());
 }
 
