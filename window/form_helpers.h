@@ -35,6 +35,11 @@ inline void PlaceLabel(TLabel& label, TControl& parent, int left, int top,
   label.SetCaption(Ansi(caption_utf8));
 }
 
+// The years of the list on "Годы и Дни". The last is also the latest birth year that the date
+// fields take, so that a child born in any year of the list can be entered.
+inline constexpr int kFirstListYear = 1950;
+inline constexpr int kLastListYear = 2050;
+
 // The date fields of both input groups share their limits, lengths and starting values.
 enum class TDatePart { Day, Month, Year };
 
@@ -42,7 +47,7 @@ inline void SetUpDateField(TSpinEdit& field, TDatePart part, int tab_order) {
   struct Limits {
     int min, max, length, value;
   };
-  constexpr Limits kLimits[] = {{1, 31, 2, 1}, {1, 12, 2, 1}, {0, 2020, 4, 1970}};
+  constexpr Limits kLimits[] = {{1, 31, 2, 1}, {1, 12, 2, 1}, {0, kLastListYear, 4, 1970}};
   const Limits& l = kLimits[static_cast<int>(part)];
   field.SetLimits(l.min, l.max);
   field.SetMaxLength(l.length);
