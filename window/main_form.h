@@ -10,7 +10,9 @@
 //   calculation bnDoitClick runs twenty steps in a fixed order; values of one run pass from step
 //   to step as arguments, never through the module state.
 // - The module state (module_state.h): the few numbers that one handler leaves for another.
-// - Rules that two pages share (the name standard, the hidden passion): spectrum_rules.h.
+// - Rules that two pages share: the life path, a name's total and the karmic lessons are
+//   numerology rules (numerology/ostrel.h); the name standard and the hidden passion belong to
+//   this window (spectrum_rules.h).
 
 #include <cstdint>
 
@@ -216,7 +218,7 @@ class TMainForm : public TForm {
   void ShowPersonalYear(std::int32_t bday, std::int32_t reduced_month);  // S (T is FillDayGrid)
 
   // Shows a karmic label when t has a karmic number.
-  void ApplyKarmicLabel(TLabel& label, std::int32_t t);
+  void ApplyKarmicLabel(TLabel& label, std::int64_t t);
 };
 
 // The one window, as the application created it.

@@ -7,18 +7,13 @@ using Ostrel::CalcNameNumber;
 using Ostrel::CalcVowelNumber;
 using Ostrel::FindKarmicNumber;
 using Ostrel::ReduceKeepMaster;
+using Ostrel::TReducedSum;
 
 namespace {
 
 const AnsiString& KarmicCaption() {
   static const AnsiString caption = Ansi("Кармическое Число ");
   return caption;
-}
-
-template <typename NameNumber>
-std::int32_t SumOfNames(const TEdit& first, const TEdit& middle, const TEdit& last,
-                        NameNumber number) {
-  return number(first.Text()) + number(middle.Text()) + number(last.Text());
 }
 
 // Keeps a core number for the handlers that follow, shows it, and repeats it on "Синтез".
@@ -38,7 +33,7 @@ void TMainForm::ResetKarmicLabels() {
   }
 }
 
-void TMainForm::ApplyKarmicLabel(TLabel& label, std::int32_t t) {
+void TMainForm::ApplyKarmicLabel(TLabel& label, std::int64_t t) {
   const std::int32_t karmic = FindKarmicNumber(t);
   if (karmic == 0) return;
   label.SetCaption(label.Caption() + IntToStr(karmic));
@@ -56,35 +51,34 @@ std::int32_t TMainForm::ShowBirthdayNumber() {
 }
 
 std::int32_t TMainForm::ShowLifePath(std::int32_t bday) {
-  const std::int32_t sum =
-      ReduceKeepMaster(seMonth.Value()) + bday + ReduceKeepMaster(seYear.Value());
-  const std::int32_t path = ReduceKeepMaster(sum);
-  ApplyKarmicLabel(lPathKarma, sum);
-  ShowCoreNumber(path, ModuleState.PathNumber, stPath, lShowPath);
-  return path;
+  // The birthday number is the day reduced, which reduces to itself.
+  const TReducedSum path = Ostrel::LifePath(bday, seMonth.Value(), seYear.Value());
+  ApplyKarmicLabel(lPathKarma, path.sum);
+  ShowCoreNumber(path.number, ModuleState.PathNumber, stPath, lShowPath);
+  return path.number;
 }
 
 std::int32_t TMainForm::ShowExpression() {
-  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcNameNumber);
-  const std::int32_t express = ReduceKeepMaster(sum);
+  const TReducedSum express =
+      Ostrel::NameTotal(edFirst.Text(), edMiddle.Text(), edLast.Text(), CalcNameNumber);
   stRost.SetCaption(IntToStr(ReduceKeepMaster(CalcNameNumber(edFirst.Text()))));
-  ShowCoreNumber(express, ModuleState.ExpressNumber, stExpress, lShowExpress);
-  ApplyKarmicLabel(lExpressKarma, sum);
-  return express;
+  ShowCoreNumber(express.number, ModuleState.ExpressNumber, stExpress, lShowExpress);
+  ApplyKarmicLabel(lExpressKarma, express.sum);
+  return express.number;
 }
 
 std::int32_t TMainForm::ShowSoulUrge() {
-  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcVowelNumber);
-  const std::int32_t soul = ReduceKeepMaster(sum);
-  ShowCoreNumber(soul, ModuleState.SoulNumber, stSoul, lShowSoul);
-  ApplyKarmicLabel(lSoulKarma, sum);
-  return soul;
+  const TReducedSum soul =
+      Ostrel::NameTotal(edFirst.Text(), edMiddle.Text(), edLast.Text(), CalcVowelNumber);
+  ShowCoreNumber(soul.number, ModuleState.SoulNumber, stSoul, lShowSoul);
+  ApplyKarmicLabel(lSoulKarma, soul.sum);
+  return soul.number;
 }
 
 std::int32_t TMainForm::ShowPersonality() {
-  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcConsonantNumber);
-  const std::int32_t person = ReduceKeepMaster(sum);
-  ShowCoreNumber(person, ModuleState.PersonNumber, stPerson, lShowPerson);
-  ApplyKarmicLabel(lPersonKarma, sum);
-  return person;
+  const TReducedSum person =
+      Ostrel::NameTotal(edFirst.Text(), edMiddle.Text(), edLast.Text(), CalcConsonantNumber);
+  ShowCoreNumber(person.number, ModuleState.PersonNumber, stPerson, lShowPerson);
+  ApplyKarmicLabel(lPersonKarma, person.sum);
+  return person.number;
 }

@@ -29,7 +29,7 @@ AnsiString NewYearText(std::int32_t year) {
 // The year nearest to t whose personal year is 1; the candidates either side lie nine years
 // apart, so there is never a tie.
 std::int32_t PeriodStartYear(std::int32_t t, std::int32_t bday, std::int32_t reduced_month) {
-  const std::int32_t k = ReduceToDigit(ReduceKeepMaster(t) + bday + reduced_month);
+  const std::int32_t k = Ostrel::PersonalYear(t, bday, reduced_month);
   return k <= 5 ? t + 1 - k : t + 10 - k;
 }
 

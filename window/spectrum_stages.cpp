@@ -55,7 +55,7 @@ Ostrel::TSpectrum TMainForm::ShowSpectrum() {
   Ostrel::CountSpectrum(edFirst.Text() + edMiddle.Text() + edLast.Text(), counts);
   for (int k = 1; k <= 9; ++k) {
     TLabel& cell = lSp[k];
-    if (counts[k] == 0) {
+    if (Ostrel::IsKarmicLesson(counts, k)) {
       cell.SetCaption("-");
       cell.SetFontColor(clRed);
       lessons.Append(k);

@@ -87,12 +87,6 @@ const TSynastryTexts& Texts() {
   return texts;
 }
 
-template <typename NameNumber>
-std::int32_t NameTotal(const TEdit& first, const TEdit& middle, const TEdit& last,
-                       NameNumber number) {
-  return ReduceKeepMaster(number(first.Text()) + number(middle.Text()) + number(last.Text()));
-}
-
 bool AllBlank(const TEdit& first, const TEdit& middle, const TEdit& last) {
   return Trim(first.Text()).empty() && Trim(middle.Text()).empty() && Trim(last.Text()).empty();
 }
@@ -116,27 +110,25 @@ void TMainForm::bnPartnerClick() {
     return;
   }
 
-  const std::int32_t partner_bday = ReduceKeepMaster(sePartnerDay.Value());
+  const AnsiString& first = edPartnerFirst.Text();
+  const AnsiString& middle = edPartnerMiddle.Text();
+  const AnsiString& last = edPartnerLast.Text();
   const TCoreList partner = {
-      ReduceKeepMaster(ReduceKeepMaster(sePartnerMonth.Value()) + partner_bday +
-                       ReduceKeepMaster(sePartnerYear.Value())),
-      NameTotal(edPartnerFirst, edPartnerMiddle, edPartnerLast, CalcNameNumber),
-      NameTotal(edPartnerFirst, edPartnerMiddle, edPartnerLast, CalcVowelNumber),
-      NameTotal(edPartnerFirst, edPartnerMiddle, edPartnerLast, CalcConsonantNumber),
-      partner_bday,
+      Ostrel::LifePath(sePartnerDay.Value(), sePartnerMonth.Value(), sePartnerYear.Value()).number,
+      Ostrel::NameTotal(first, middle, last, CalcNameNumber).number,
+      Ostrel::NameTotal(first, middle, last, CalcVowelNumber).number,
+      Ostrel::NameTotal(first, middle, last, CalcConsonantNumber).number,
+      ReduceKeepMaster(sePartnerDay.Value()),
   };
 
   Ostrel::TSpectrum spectrum;
-  Ostrel::CountSpectrum(edPartnerFirst.Text() + edPartnerMiddle.Text() + edPartnerLast.Text(),
-                        spectrum);
-  const std::int64_t length =
-      NameLength(edPartnerFirst.Text(), edPartnerMiddle.Text(), edPartnerLast.Text());
-  const TStandard standard = CalcEtalon(length, edPartnerFirst.Text()).standard;
+  Ostrel::CountSpectrum(first + middle + last, spectrum);
+  const TStandard standard = CalcEtalon(NameLength(first, middle, last), first).standard;
   // The partner's marks, coded as the person's DigitMarks, and kept apart from the counts so that
   // any count, however large, reads as itself.
   std::array<std::uint8_t, 10> partner_marks{};
   for (int k = 1; k <= 9; ++k) {
-    if (spectrum[k] == 0) partner_marks[k] = kKarmicLessonMark;
+    if (Ostrel::IsKarmicLesson(spectrum, k)) partner_marks[k] = kKarmicLessonMark;
   }
   for (int k : FindHiddenPassion(spectrum, standard).values) partner_marks[k] = kHiddenPassionMark;
 

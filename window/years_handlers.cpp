@@ -3,7 +3,6 @@
 #include "window/main_form.h"
 #include "window/module_state.h"
 
-using Ostrel::ReduceKeepMaster;
 using Ostrel::ReduceToDigit;
 
 namespace {
@@ -41,18 +40,17 @@ void ShowYearAndMonth(TLabel& year_label, const TComboBox& months, TLabel& month
 
 }  // namespace
 
+// The birthday number and the reduced month are the birth day and month reduced, which reduce to
+// themselves.
 void TMainForm::ShowPersonalYear(std::int32_t bday, std::int32_t reduced_month) {
-  ModuleState.IndYear = ReduceToDigit(ReduceKeepMaster(ChosenYear(cbYear)) + bday + reduced_month);
+  ModuleState.IndYear = Ostrel::PersonalYear(ChosenYear(cbYear), bday, reduced_month);
   ShowYearAndMonth(liYear, cbMonth, liMonth);
 }
 
 void TMainForm::cbYearChange() {
   const std::int32_t year = ChosenYear(cbYear);
   // The birth date as it stands now, even when no main calculation has followed its edit.
-  const std::int32_t day = seDay.Value();
-  const std::int32_t month = seMonth.Value();
-  ModuleState.IndYear =
-      ReduceToDigit(ReduceKeepMaster(year) + ReduceKeepMaster(day) + ReduceKeepMaster(month));
+  ModuleState.IndYear = Ostrel::PersonalYear(year, seDay.Value(), seMonth.Value());
   ShowYearAndMonth(liYear, cbMonth, liMonth);
   FillDayGrid();
 }
@@ -75,11 +73,7 @@ void TMainForm::FillDayGrid() {
   const std::int32_t days =
       DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
   // The life path from the spin edits as they stand, not the one of the last calculation.
-  const std::int32_t reduced_day = ReduceKeepMaster(seDay.Value());
-  const std::int32_t reduced_month = ReduceKeepMaster(seMonth.Value());
-  const std::int32_t reduced_year = ReduceKeepMaster(seYear.Value());
-  const std::int32_t path = ReduceKeepMaster(reduced_day + reduced_month + reduced_year);
-  const std::int32_t month_sum = ReduceKeepMaster(year) + ReduceKeepMaster(month);
+  const std::int32_t path = Ostrel::LifePath(seDay.Value(), seMonth.Value(), seYear.Value()).number;
 
   for (int i = 1; i <= 37; ++i) {
     const std::int32_t day = i + 1 - weekday;
@@ -92,9 +86,7 @@ void TMainForm::FillDayGrid() {
     }
     lDays[i].SetCaption(IntToStr(day));
     liDay[i].SetCaption(IntToStr(ReduceToDigit(ModuleState.IndMonth + day)));
-    // A spiritual birthday: the day's own date reduces, as a birth date would, to the life path.
-    if (ReduceKeepMaster(ReduceKeepMaster(day) + month_sum) == path) {
-      liDay[i].SetFontColor(clPurple);
-    }
+    // A spiritual birthday: the day's own date, taken as a birth date, has the life path.
+    if (Ostrel::LifePath(day, month, year).number == path) liDay[i].SetFontColor(clPurple);
   }
 }
