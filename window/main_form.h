@@ -20,6 +20,10 @@
 #include "platform/controls.h"
 #include "window/spectrum_rules.h"
 
+// The cells of the calendar on "Годы и Дни", a week to a row from Monday: as many as a month of
+// 31 days needs when it begins on a Sunday.
+inline constexpr int kCalendarCells = 37;
+
 class TMainForm : public TForm {
  public:
   TMainForm();
@@ -150,8 +154,9 @@ class TMainForm : public TForm {
   TLabel liMonth{this, "liMonth"};
   TLabel liDayTitle{this, "liDayTitle"};
   TImage imGrid{this, "imGrid"};
-  TNumbered<TLabel> liDay{this, "liDay", 37};
-  TNumbered<TLabel> lDays{this, "lDay", 37};  // lDay1..lDay37; "lDay" is the day field's title
+  TNumbered<TLabel> liDay{this, "liDay", kCalendarCells};
+  // lDay1..lDay37; "lDay" is the day field's title
+  TNumbered<TLabel> lDays{this, "lDay", kCalendarCells};
   TLabel Label1{this, "Label1"};
   TLabel Label2{this, "Label2"};
 

@@ -25,6 +25,11 @@ std::int32_t MapMaster(std::int32_t n) {
   }
 }
 
+// The distance between two ranked numbers: far apart from 6 on, apart from 3 on, and below that
+// about equal.
+constexpr std::int32_t kFarApart = 6;
+constexpr std::int32_t kApart = 3;
+
 enum TComparison { kVozSpo, kVozMot, kSpoMot };
 
 // For each comparison of a with b: a far above b, b far above a, a above b, b above a, and the
@@ -52,9 +57,9 @@ const AnsiString& Sentence(TComparison comparison, std::int32_t a, std::int32_t 
   const std::int32_t d = std::abs(a - b);
   const int second_larger = b < a ? 0 : 1;
   int index = 4;
-  if (d >= 6)
+  if (d >= kFarApart)
     index = second_larger;
-  else if (d >= 3)
+  else if (d >= kApart)
     index = 2 + second_larger;
   return converted[comparison][index];
 }

@@ -9,7 +9,7 @@ namespace {
 
 // With no year selected the index -1 makes this 1949, and the page shows that year.
 std::int32_t ChosenYear(const TComboBox& years) {
-  return 1950 + years.ItemIndex();
+  return kFirstListYear + years.ItemIndex();
 }
 // With no month selected this is 0, which no date accepts.
 std::int32_t ChosenMonth(const TComboBox& months) {
@@ -62,7 +62,7 @@ void TMainForm::cbMonthChange() {
 }
 
 void TMainForm::FillDayGrid() {
-  for (int i = 1; i <= 37; ++i) liDay[i].SetFontColor(clTeal);
+  for (int i = 1; i <= liDay.Count(); ++i) liDay[i].SetFontColor(clTeal);
 
   const std::int32_t month = ChosenMonth(cbMonth);
   const std::int32_t year = ChosenYear(cbYear);
@@ -75,7 +75,7 @@ void TMainForm::FillDayGrid() {
   // The life path from the spin edits as they stand, not the one of the last calculation.
   const std::int32_t path = Ostrel::LifePath(seDay.Value(), seMonth.Value(), seYear.Value()).number;
 
-  for (int i = 1; i <= 37; ++i) {
+  for (int i = 1; i <= liDay.Count(); ++i) {
     const std::int32_t day = i + 1 - weekday;
     // Cells 7 to 28 hold a day in every month, so their visibility never changes.
     if (i <= 6 || i >= 29) {
