@@ -3,6 +3,7 @@
 #include "window/main_form.h"
 #include "window/module_state.h"
 
+using Ostrel::ReduceKeepMaster;
 using Ostrel::ReduceToDigit;
 
 namespace {
@@ -74,6 +75,9 @@ void TMainForm::FillDayGrid() {
       DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
   // The life path from the spin edits as they stand, not the one of the last calculation.
   const std::int32_t path = Ostrel::LifePath(seDay.Value(), seMonth.Value(), seYear.Value()).number;
+  // Reduced once for every day of the month; a reduced part reduces to itself.
+  const std::int32_t reduced_month = ReduceKeepMaster(month);
+  const std::int32_t reduced_year = ReduceKeepMaster(year);
 
   for (int i = 1; i <= liDay.Count(); ++i) {
     const std::int32_t day = i + 1 - weekday;
@@ -87,6 +91,8 @@ void TMainForm::FillDayGrid() {
     lDays[i].SetCaption(IntToStr(day));
     liDay[i].SetCaption(IntToStr(ReduceToDigit(ModuleState.IndMonth + day)));
     // A spiritual birthday: the day's own date, taken as a birth date, has the life path.
-    if (Ostrel::LifePath(day, month, year).number == path) liDay[i].SetFontColor(clPurple);
+    if (Ostrel::LifePath(day, reduced_month, reduced_year).number == path) {
+      liDay[i].SetFontColor(clPurple);
+    }
   }
 }
