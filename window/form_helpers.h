@@ -4,12 +4,28 @@
 // share.
 
 #include <array>
+#include <cstddef>
 
 #include "platform/controls.h"
 
 // A UTF-8 literal of the source as Windows-1251 text.
 inline AnsiString Ansi(const char* utf8) {
   return FromUtf8(utf8);
+}
+
+// A table of UTF-8 literals as Windows-1251 texts, in the same order.
+template <std::size_t N>
+std::array<AnsiString, N> AnsiTable(const char* const (&utf8)[N]) {
+  std::array<AnsiString, N> texts;
+  for (std::size_t i = 0; i < N; ++i) texts[i] = Ansi(utf8[i]);
+  return texts;
+}
+template <std::size_t Rows, std::size_t Columns>
+std::array<std::array<AnsiString, Columns>, Rows> AnsiTable(
+    const char* const (&utf8)[Rows][Columns]) {
+  std::array<std::array<AnsiString, Columns>, Rows> texts;
+  for (std::size_t i = 0; i < Rows; ++i) texts[i] = AnsiTable(utf8[i]);
+  return texts;
 }
 
 inline TFont FormFont() {

@@ -9,6 +9,8 @@
 // - The handlers, one file a page (nucleus_stages.cpp, syntez_stages.cpp, ...). The main
 //   calculation bnDoitClick runs twenty steps in a fixed order; values of one run pass from step
 //   to step as arguments, never through the module state.
+// - The fixed texts that a handler file writes: one struct of them, converted from the UTF-8 of
+//   the source when its Texts() is first called, and kept for every run after.
 // - The module state (module_state.h): the few numbers that one handler leaves for another.
 // - Rules that two pages share: the life path, a name's total and the karmic lessons are
 //   numerology rules (numerology/ostrel.h); the name standard and the hidden passion belong to

@@ -11,9 +11,14 @@ using Ostrel::TReducedSum;
 
 namespace {
 
-const AnsiString& KarmicCaption() {
-  static const AnsiString caption = Ansi("Кармическое Число ");
-  return caption;
+// The fixed texts of the stages, converted once: they run on every calculation.
+struct TNucleusTexts {
+  AnsiString karmic = Ansi("Кармическое Число ");
+};
+
+const TNucleusTexts& Texts() {
+  static const TNucleusTexts texts;
+  return texts;
 }
 
 // Keeps a core number for the handlers that follow, shows it, and repeats it on "Синтез".
@@ -28,7 +33,7 @@ void ShowCoreNumber(std::int32_t value, std::int32_t& kept, TStaticText& shown, 
 void TMainForm::ResetKarmicLabels() {
   ModuleState.DigitMarks.fill(0);
   for (TLabel* label : {&lBDayKarma, &lPathKarma, &lExpressKarma, &lSoulKarma, &lPersonKarma}) {
-    label->SetCaption(KarmicCaption());
+    label->SetCaption(Texts().karmic);
     label->SetVisible(false);
   }
 }

@@ -6,7 +6,7 @@ using Ostrel::ReduceKeepMaster;
 
 namespace {
 
-// The fixed texts of the page, converted once: the stages run on every calculation.
+// The fixed texts of the stages, converted once: they run on every calculation.
 struct TSpectrumTexts {
   AnsiString karmic_lessons = Ansi("Кармические Уроки:");
   AnsiString much_more = Ansi("Значительно больше Эталона:");

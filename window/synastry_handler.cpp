@@ -64,22 +64,16 @@ constexpr const char* kPartnerMarkOpenings[kCore][2] = {
      "День Рождения совпадает со Скрытой Страстью "},
 };
 
+// The fixed texts of the handler, converted once: it may run many times.
 struct TSynastryTexts {
-  std::array<std::array<AnsiString, kCore>, kCore> pairs;
-  std::array<AnsiString, kCore + 2> person_mark_endings;
-  std::array<std::array<AnsiString, 2>, kCore> partner_mark_openings;
+  std::array<std::array<AnsiString, kCore>, kCore> pairs = AnsiTable(kPairSentences);
+  std::array<AnsiString, kCore + 2> person_mark_endings = AnsiTable(kPersonMarkEndings);
+  std::array<std::array<AnsiString, 2>, kCore> partner_mark_openings =
+      AnsiTable(kPartnerMarkOpenings);
   AnsiString karmic_lesson = Ansi("Кармический Урок ");
   AnsiString hidden_passion = Ansi("Скрытая Страсть ");
   AnsiString partner = Ansi(" партнера");
   AnsiString nothing = Ansi("Нет значимых совпадений");
-
-  TSynastryTexts() {
-    for (int i = 0; i < kCore; ++i) {
-      for (int j = 0; j < kCore; ++j) pairs[i][j] = Ansi(kPairSentences[i][j]);
-      for (int c = 0; c < 2; ++c) partner_mark_openings[i][c] = Ansi(kPartnerMarkOpenings[i][c]);
-    }
-    for (int j = 0; j < kCore + 2; ++j) person_mark_endings[j] = Ansi(kPersonMarkEndings[j]);
-  }
 };
 
 const TSynastryTexts& Texts() {

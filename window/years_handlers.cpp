@@ -8,6 +8,17 @@ using Ostrel::ReduceToDigit;
 
 namespace {
 
+// The fixed texts of the handlers, converted once: they run on every change of the lists.
+struct TYearsTexts {
+  AnsiString ind_year = Ansi("Индивидуальный Год ");
+  AnsiString ind_month = Ansi("Индивидуальный Месяц ");
+};
+
+const TYearsTexts& Texts() {
+  static const TYearsTexts texts;
+  return texts;
+}
+
 // With no year selected the index -1 makes this 1949, and the page shows that year.
 std::int32_t ChosenYear(const TComboBox& years) {
   return kFirstListYear + years.ItemIndex();
@@ -18,13 +29,11 @@ std::int32_t ChosenMonth(const TComboBox& months) {
 }
 
 void ShowIndYear(TLabel& label) {
-  static const AnsiString prefix = Ansi("Индивидуальный Год ");
-  label.SetCaption(prefix + IntToStr(ModuleState.IndYear));
+  label.SetCaption(Texts().ind_year + IntToStr(ModuleState.IndYear));
 }
 
 void ShowIndMonth(TLabel& label) {
-  static const AnsiString prefix = Ansi("Индивидуальный Месяц ");
-  label.SetCaption(prefix + IntToStr(ModuleState.IndMonth));
+  label.SetCaption(Texts().ind_month + IntToStr(ModuleState.IndMonth));
 }
 
 // The personal month follows the personal year last written, not the birth date.
