@@ -155,10 +155,10 @@ TEST_F(ChildBornIn2023, MainCalculation) {
   EXPECT_TRUE(Application.ShownErrors().empty());
 }
 
-// The person is that of the first worked comparison: life path 8, expression 5, soul urge 1,
-// personality 4, birthday number 5; karmic lessons 2 and 8, hidden passion 1 and 6. The child as
-// partner: life path 1, expression 11, soul urge 4, personality 7, birthday number 6; karmic
-// lessons 4 and 5, hidden passion 1 and 3.
+// The person, as in the comparison with a tie of three hidden passions: life path 8, expression 5,
+// soul urge 1, personality 4, birthday number 5; karmic lessons 2 and 8, hidden passion 1 and 6.
+// The child as partner: life path 1, expression 11, soul urge 4, personality 7, birthday number 6;
+// karmic lessons 4 and 5, hidden passion 1 and 3.
 TEST_F(ChildBornIn2023, AsPartner) {
   TMainForm& f = Start();
   Type(f.seDay, "14");
