@@ -163,4 +163,24 @@ void CountSpectrum(std::string_view text, TSpectrum& spectrum) {
   spectrum = counted;
 }
 
+TReducedSum LifePath(std::int32_t day, std::int32_t month, std::int32_t year) {
+  const std::int64_t sum =
+      std::int64_t{ReduceKeepMaster(day)} + ReduceKeepMaster(month) + ReduceKeepMaster(year);
+  return {sum, ReduceKeepMaster(sum)};
+}
+
+std::int32_t PersonalYear(std::int32_t year, std::int32_t birth_day, std::int32_t birth_month) {
+  return ReduceToDigit(LifePath(birth_day, birth_month, year).sum);
+}
+
+TReducedSum NameTotal(std::string_view first, std::string_view middle, std::string_view last,
+                      TNameNumber number) {
+  const std::int64_t sum = std::int64_t{number(first)} + number(middle) + number(last);
+  return {sum, ReduceKeepMaster(sum)};
+}
+
+bool IsKarmicLesson(const TSpectrum& spectrum, int value) {
+  return spectrum[value] == 0;
+}
+
 }  // namespace Ostrel

@@ -54,4 +54,33 @@ struct TSpectrum {
 
 void CountSpectrum(std::string_view text, TSpectrum& spectrum);
 
+// ---- Rules that several pages apply ----
+
+// A number of the method with the sum that it is reduced from, where its karmic number is sought.
+struct TReducedSum {
+  std::int64_t sum = 0;
+  std::int32_t number = 0;
+  bool operator==(const TReducedSum&) const = default;
+};
+
+// The life path of a birth date: the day, month and year, each reduced with the master numbers
+// kept, added, and the sum reduced the same way. A part that is reduced already reduces to
+// itself, so it may be passed either way.
+TReducedSum LifePath(std::int32_t day, std::int32_t month, std::int32_t year);
+// The personal year of a year for someone born on the given day and month: the sum of the life
+// path of that day and month in that year, reduced to one digit, with no master number kept.
+std::int32_t PersonalYear(std::int32_t year, std::int32_t birth_day, std::int32_t birth_month);
+
+// One of CalcNameNumber, CalcVowelNumber and CalcConsonantNumber.
+using TNameNumber = std::int32_t (*)(std::string_view text);
+// The numbers of a name's three fields, each as its field holds it, added, and the sum reduced
+// with the master numbers kept: by CalcNameNumber the expression, by CalcVowelNumber the soul
+// urge, by CalcConsonantNumber the personality.
+TReducedSum NameTotal(std::string_view first, std::string_view middle, std::string_view last,
+                      TNameNumber number);
+
+// A karmic lesson of a name is a value 1 to 9 that none of its letters has. Throws
+// EArgumentOutOfRangeException for any other value, as the spectrum does.
+bool IsKarmicLesson(const TSpectrum& spectrum, int value);
+
 }  // namespace Ostrel

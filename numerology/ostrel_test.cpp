@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/exceptions.h"
 #include "platform/text.h"
 
 namespace Ostrel {
+
+// A failure shows the sum and what it reduces to.
+static void PrintTo(const TReducedSum& reduced, std::ostream* out) {
+  *out << reduced.sum << " -> " << reduced.number;
+}
+
 namespace {
 
 struct ReduceCase {
@@ -223,6 +231,103 @@ TEST(Spectrum, HasACounterForTheValuesOneToNineOnly) {
     EXPECT_THROW(read[value], EArgumentOutOfRangeException);
   }
   EXPECT_EQ(s, Counts({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+struct DateCase {
+  std::int32_t day, month, year;
+  std::int64_t sum;            // of the three parts, reduced
+  std::int32_t life_path;      // the date as a birth date
+  std::int32_t personal_year;  // the year for someone born on the day and month
+};
+
+const DateCase kDateCases[] = {
+    {1, 1, 1970, 10, 1, 1},
+    {13, 1, 1970, 13, 4, 4},
+    {3, 1, 1971, 13, 4, 4},
+    {1, 1, 0, 2, 2, 2},
+    {15, 6, 2023, 19, 1, 1},
+    {31, 12, 2050, 14, 5, 5},
+    // Each part keeps its master number: the day 29 adds 11, not 2.
+    {29, 1, 1970, 20, 2, 2},
+    {22, 1, 1970, 31, 4, 4},
+    {29, 11, 1939, 44, 8, 8},
+    // A master number at the end is a life path, but no personal year.
+    {2, 1, 1970, 11, 11, 2},
+    {5, 9, 1970, 22, 22, 4},
+    {1, 1, 2027, 13, 4, 4},  // 2027 adds 11
+    // Parts passed reduced already give the same.
+    {11, 11, 22, 44, 8, 8},
+};
+
+TEST(Dates, LifePathAndPersonalYear) {
+  for (const DateCase& c : kDateCases) {
+    SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." +
+                 std::to_string(c.year));
+    EXPECT_EQ(LifePath(c.day, c.month, c.year), (TReducedSum{c.sum, c.life_path}));
+    EXPECT_EQ(PersonalYear(c.year, c.day, c.month), c.personal_year);
+  }
+}
+
+struct FullNameCase {
+  const char* first;  // UTF-8
+  const char* middle;
+  const char* last;
+  std::int64_t sums[3];  // by CalcNameNumber, CalcVowelNumber, CalcConsonantNumber
+  std::int32_t totals[3];
+};
+
+const FullNameCase kFullNameCases[] = {
+    {"", "", "", {0, 0, 0}, {0, 0, 0}},
+    {"Ян", "", "", {3, 6, 6}, {3, 6, 6}},
+    {"  Ян ", " ", "123", {3, 6, 6}, {3, 6, 6}},
+    {"Мария", "Сергеевна", "Иванова", {50, 10, 13}, {5, 1, 4}},
+    {"Иван", "Петрович", "Сидоров", {51, 13, 29}, {6, 4, 11}},
+    {"Ева", "Ивановна", "Петрова", {11, 13, 34}, {11, 4, 7}},
+    // Each field is a name of its own: Анна-Ольга keeps 33, Анна Ольга gives 6.
+    {"Анна-Ольга", "Анна Ольга", "", {39, 2, 10}, {3, 2, 1}},
+};
+
+TEST(NameNumbers, TotalOfThreeFields) {
+  const TNameNumber numbers[] = {CalcNameNumber, CalcVowelNumber, CalcConsonantNumber};
+  for (const FullNameCase& c : kFullNameCases) {
+    SCOPED_TRACE(std::string(c.first) + " " + c.middle + " " + c.last);
+    const AnsiString first = FromUtf8(c.first);
+    const AnsiString middle = FromUtf8(c.middle);
+    const AnsiString last = FromUtf8(c.last);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(NameTotal(first, middle, last, numbers[i]), (TReducedSum{c.sums[i], c.totals[i]}));
+    }
+  }
+}
+
+TEST(Spectrum, KarmicLessonsAreTheMissingValues) {
+  struct Case {
+    std::string text;  // UTF-8
+    const char* lessons;
+  };
+  const Case cases[] = {
+      {"", "123456789"},
+      {"123 ,  .", "123456789"},
+      {"Анна", "2345789"},
+      {"ЕваИвановнаПетрова", "45"},
+      {"Jean-Paul", "24689"},
+      {"abcdefghi", ""},
+      // A count of 256 is no lesson: the counters do not wrap.
+      {std::string(256, 'A'), "23456789"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    TSpectrum spectrum;
+    CountSpectrum(FromUtf8(c.text), spectrum);
+    std::string lessons;
+    for (int k = 1; k <= 9; ++k) {
+      if (IsKarmicLesson(spectrum, k)) lessons += static_cast<char>('0' + k);
+    }
+    EXPECT_EQ(lessons, c.lessons);
+  }
+  EXPECT_THROW(IsKarmicLesson(TSpectrum{}, 0), EArgumentOutOfRangeException);
+  EXPECT_THROW(IsKarmicLesson(TSpectrum{}, 10), EArgumentOutOfRangeException);
 }
 
 }  // namespace

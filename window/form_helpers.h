@@ -4,12 +4,28 @@
 // share.
 
 #include <array>
+#include <cstddef>
 
 #include "platform/controls.h"
 
 // A UTF-8 literal of the source as Windows-1251 text.
 inline AnsiString Ansi(const char* utf8) {
   return FromUtf8(utf8);
+}
+
+// A table of UTF-8 literals as Windows-1251 texts, in the same order.
+template <std::size_t N>
+std::array<AnsiString, N> AnsiTable(const char* const (&utf8)[N]) {
+  std::array<AnsiString, N> texts;
+  for (std::size_t i = 0; i < N; ++i) texts[i] = Ansi(utf8[i]);
+  return texts;
+}
+template <std::size_t Rows, std::size_t Columns>
+std::array<std::array<AnsiString, Columns>, Rows> AnsiTable(
+    const char* const (&utf8)[Rows][Columns]) {
+  std::array<std::array<AnsiString, Columns>, Rows> texts;
+  for (std::size_t i = 0; i < Rows; ++i) texts[i] = AnsiTable(utf8[i]);
+  return texts;
 }
 
 inline TFont FormFont() {
@@ -35,6 +51,11 @@ inline void PlaceLabel(TLabel& label, TControl& parent, int left, int top,
   label.SetCaption(Ansi(caption_utf8));
 }
 
+// The years of the list on "Годы и Дни". The last is also the latest birth year that the date
+// fields take, so that a child born in any year of the list can be entered.
+inline constexpr int kFirstListYear = 1950;
+inline constexpr int kLastListYear = 2050;
+
 // The date fields of both input groups share their limits, lengths and starting values.
 enum class TDatePart { Day, Month, Year };
 
@@ -42,7 +63,7 @@ inline void SetUpDateField(TSpinEdit& field, TDatePart part, int tab_order) {
   struct Limits {
     int min, max, length, value;
   };
-  constexpr Limits kLimits[] = {{1, 31, 2, 1}, {1, 12, 2, 1}, {0, 2020, 4, 1970}};
+  constexpr Limits kLimits[] = {{1, 31, 2, 1}, {1, 12, 2, 1}, {0, kLastListYear, 4, 1970}};
   const Limits& l = kLimits[static_cast<int>(part)];
   field.SetLimits(l.min, l.max);
   field.SetMaxLength(l.length);

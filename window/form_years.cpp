@@ -57,7 +57,7 @@ void TMainForm::CreateYearsPage() {
 
   const TFont personal_day_font = MakeFont("Arial", 20, true, clTeal, TFontCharset::Russian);
   const TFont day_font = MakeFont("MS Sans Serif", 13, false, clBlack);
-  for (int i = 1; i <= 37; ++i) {
+  for (int i = 1; i <= liDay.Count(); ++i) {
     const int row = (i - 1) / 7;
     const int column = (i - 1) % 7;
     const int shift = row == kLastRow ? 1 : 0;

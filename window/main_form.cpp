@@ -1,6 +1,7 @@
 #include "window/main_form.h"
 
 #include "platform/dates.h"
+#include "window/form_helpers.h"
 #include "window/module_state.h"
 
 TMainForm* MainForm = nullptr;
@@ -21,9 +22,9 @@ TMainForm::TMainForm() : TForm("MainForm") {
 
 void TMainForm::FormCreate() {
   seYear.SetValue(1970);
-  for (int year = 1950; year <= 2050; ++year) cbYear.AddItem(IntToStr(year));
-  // Outside 1950..2050 the index is out of range and the list keeps no selection.
-  cbYear.SetItemIndex(CurrentYear() - 1950);
+  for (int year = kFirstListYear; year <= kLastListYear; ++year) cbYear.AddItem(IntToStr(year));
+  // Outside the list's years the index is out of range and the list keeps no selection.
+  cbYear.SetItemIndex(CurrentYear() - kFirstListYear);
   cbMonth.SetItemIndex(MonthOf(Date()) - 1);
   bnDoitClick();
 }

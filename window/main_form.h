@@ -9,14 +9,22 @@
 // - The handlers, one file a page (nucleus_stages.cpp, syntez_stages.cpp, ...). The main
 //   calculation bnDoitClick runs twenty steps in a fixed order; values of one run pass from step
 //   to step as arguments, never through the module state.
+// - The fixed texts that a handler file writes: one struct of them, converted from the UTF-8 of
+//   the source when its Texts() is first called, and kept for every run after.
 // - The module state (module_state.h): the few numbers that one handler leaves for another.
-// - Rules that two pages share (the name standard, the hidden passion): spectrum_rules.h.
+// - Rules that two pages share: the life path, a name's total and the karmic lessons are
+//   numerology rules (numerology/ostrel.h); the name standard and the hidden passion belong to
+//   this window (spectrum_rules.h).
 
 #include <cstdint>
 
 #include "numerology/ostrel.h"
 #include "platform/controls.h"
 #include "window/spectrum_rules.h"
+
+// The cells of the calendar on "Годы и Дни", a week to a row from Monday: as many as a month of
+// 31 days needs when it begins on a Sunday.
+inline constexpr int kCalendarCells = 37;
 
 class TMainForm : public TForm {
  public:
@@ -148,8 +156,9 @@ class TMainForm : public TForm {
   TLabel liMonth{this, "liMonth"};
   TLabel liDayTitle{this, "liDayTitle"};
   TImage imGrid{this, "imGrid"};
-  TNumbered<TLabel> liDay{this, "liDay", 37};
-  TNumbered<TLabel> lDays{this, "lDay", 37};  // lDay1..lDay37; "lDay" is the day field's title
+  TNumbered<TLabel> liDay{this, "liDay", kCalendarCells};
+  // lDay1..lDay37; "lDay" is the day field's title
+  TNumbered<TLabel> lDays{this, "lDay", kCalendarCells};
   TLabel Label1{this, "Label1"};
   TLabel Label2{this, "Label2"};
 
@@ -216,7 +225,7 @@ class TMainForm : public TForm {
   void ShowPersonalYear(std::int32_t bday, std::int32_t reduced_month);  // S (T is FillDayGrid)
 
   // Shows a karmic label when t has a karmic number.
-  void ApplyKarmicLabel(TLabel& label, std::int32_t t);
+  void ApplyKarmicLabel(TLabel& label, std::int64_t t);
 };
 
 // The one window, as the application created it.

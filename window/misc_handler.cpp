@@ -10,6 +10,17 @@ using Ostrel::ReduceKeepMaster;
 
 namespace {
 
+// The fixed texts of the handler, converted once: it may run many times.
+struct TMiscTexts {
+  AnsiString sum = Ansi("Сумма: ");
+  AnsiString karmic = Ansi("Кармическое Число: ");
+};
+
+const TMiscTexts& Texts() {
+  static const TMiscTexts texts;
+  return texts;
+}
+
 bool IsEngLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -44,14 +55,12 @@ TTotals Total(const AnsiString& text) {
 }  // namespace
 
 void TMainForm::bnMiscClick() {
-  static const AnsiString kSumma = Ansi("Сумма: ");
-  static const AnsiString kKarma = Ansi("Кармическое Число: ");
   const AnsiString text = Trim(edMisc.Text());
   if (text.empty()) return;
 
   const TTotals totals = Total(text);
-  lSumma.SetCaption(kSumma + IntToStr(ReduceKeepMaster(totals.sum)));
+  lSumma.SetCaption(Texts().sum + IntToStr(ReduceKeepMaster(totals.sum)));
   const std::int32_t karmic = FindKarmicNumber(totals.sum);
-  lKarma.SetCaption(kKarma + (karmic > 0 ? IntToStr(karmic) : AnsiString("-")));
+  lKarma.SetCaption(Texts().karmic + (karmic > 0 ? IntToStr(karmic) : AnsiString("-")));
   for (int v = 1; v <= 9; ++v) lMisc[v].SetCaption(IntToStr(totals.counts[v]));
 }

@@ -7,18 +7,18 @@ using Ostrel::CalcNameNumber;
 using Ostrel::CalcVowelNumber;
 using Ostrel::FindKarmicNumber;
 using Ostrel::ReduceKeepMaster;
+using Ostrel::TReducedSum;
 
 namespace {
 
-const AnsiString& KarmicCaption() {
-  static const AnsiString caption = Ansi("Кармическое Число ");
-  return caption;
-}
+// The fixed texts of the stages, converted once: they run on every calculation.
+struct TNucleusTexts {
+  AnsiString karmic = Ansi("Кармическое Число ");
+};
 
-template <typename NameNumber>
-std::int32_t SumOfNames(const TEdit& first, const TEdit& middle, const TEdit& last,
-                        NameNumber number) {
-  return number(first.Text()) + number(middle.Text()) + number(last.Text());
+const TNucleusTexts& Texts() {
+  static const TNucleusTexts texts;
+  return texts;
 }
 
 // Keeps a core number for the handlers that follow, shows it, and repeats it on "Синтез".
@@ -33,12 +33,12 @@ void ShowCoreNumber(std::int32_t value, std::int32_t& kept, TStaticText& shown, 
 void TMainForm::ResetKarmicLabels() {
   ModuleState.DigitMarks.fill(0);
   for (TLabel* label : {&lBDayKarma, &lPathKarma, &lExpressKarma, &lSoulKarma, &lPersonKarma}) {
-    label->SetCaption(KarmicCaption());
+    label->SetCaption(Texts().karmic);
     label->SetVisible(false);
   }
 }
 
-void TMainForm::ApplyKarmicLabel(TLabel& label, std::int32_t t) {
+void TMainForm::ApplyKarmicLabel(TLabel& label, std::int64_t t) {
   const std::int32_t karmic = FindKarmicNumber(t);
   if (karmic == 0) return;
   label.SetCaption(label.Caption() + IntToStr(karmic));
@@ -56,35 +56,34 @@ std::int32_t TMainForm::ShowBirthdayNumber() {
 }
 
 std::int32_t TMainForm::ShowLifePath(std::int32_t bday) {
-  const std::int32_t sum =
-      ReduceKeepMaster(seMonth.Value()) + bday + ReduceKeepMaster(seYear.Value());
-  const std::int32_t path = ReduceKeepMaster(sum);
-  ApplyKarmicLabel(lPathKarma, sum);
-  ShowCoreNumber(path, ModuleState.PathNumber, stPath, lShowPath);
-  return path;
+  // The birthday number is the day reduced, which reduces to itself.
+  const TReducedSum path = Ostrel::LifePath(bday, seMonth.Value(), seYear.Value());
+  ApplyKarmicLabel(lPathKarma, path.sum);
+  ShowCoreNumber(path.number, ModuleState.PathNumber, stPath, lShowPath);
+  return path.number;
 }
 
 std::int32_t TMainForm::ShowExpression() {
-  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcNameNumber);
-  const std::int32_t express = ReduceKeepMaster(sum);
+  const TReducedSum express =
+      Ostrel::NameTotal(edFirst.Text(), edMiddle.Text(), edLast.Text(), CalcNameNumber);
   stRost.SetCaption(IntToStr(ReduceKeepMaster(CalcNameNumber(edFirst.Text()))));
-  ShowCoreNumber(express, ModuleState.ExpressNumber, stExpress, lShowExpress);
-  ApplyKarmicLabel(lExpressKarma, sum);
-  return express;
+  ShowCoreNumber(express.number, ModuleState.ExpressNumber, stExpress, lShowExpress);
+  ApplyKarmicLabel(lExpressKarma, express.sum);
+  return express.number;
 }
 
 std::int32_t TMainForm::ShowSoulUrge() {
-  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcVowelNumber);
-  const std::int32_t soul = ReduceKeepMaster(sum);
-  ShowCoreNumber(soul, ModuleState.SoulNumber, stSoul, lShowSoul);
-  ApplyKarmicLabel(lSoulKarma, sum);
-  return soul;
+  const TReducedSum soul =
+      Ostrel::NameTotal(edFirst.Text(), edMiddle.Text(), edLast.Text(), CalcVowelNumber);
+  ShowCoreNumber(soul.number, ModuleState.SoulNumber, stSoul, lShowSoul);
+  ApplyKarmicLabel(lSoulKarma, soul.sum);
+  return soul.number;
 }
 
 std::int32_t TMainForm::ShowPersonality() {
-  const std::int32_t sum = SumOfNames(edFirst, edMiddle, edLast, CalcConsonantNumber);
-  const std::int32_t person = ReduceKeepMaster(sum);
-  ShowCoreNumber(person, ModuleState.PersonNumber, stPerson, lShowPerson);
-  ApplyKarmicLabel(lPersonKarma, sum);
-  return person;
+  const TReducedSum person =
+      Ostrel::NameTotal(edFirst.Text(), edMiddle.Text(), edLast.Text(), CalcConsonantNumber);
+  ShowCoreNumber(person.number, ModuleState.PersonNumber, stPerson, lShowPerson);
+  ApplyKarmicLabel(lPersonKarma, person.sum);
+  return person.number;
 }

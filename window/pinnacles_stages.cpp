@@ -8,6 +8,14 @@ using Ostrel::ReduceToDigit;
 
 namespace {
 
+// The second pinnacle begins at the age of 37 less the life path's digit, and the second and third
+// last nine years each.
+constexpr std::int32_t kSecondPinnacleAge = 37;
+constexpr std::int32_t kPinnacleYears = 9;
+// The second and third periods begin near these ages.
+constexpr std::int32_t kSecondPeriodAge = 28;
+constexpr std::int32_t kThirdPeriodAge = 56;
+
 struct TBirthDate {
   std::int32_t day, month, year;
 };
@@ -29,7 +37,7 @@ AnsiString NewYearText(std::int32_t year) {
 // The year nearest to t whose personal year is 1; the candidates either side lie nine years
 // apart, so there is never a tie.
 std::int32_t PeriodStartYear(std::int32_t t, std::int32_t bday, std::int32_t reduced_month) {
-  const std::int32_t k = ReduceToDigit(ReduceKeepMaster(t) + bday + reduced_month);
+  const std::int32_t k = Ostrel::PersonalYear(t, bday, reduced_month);
   return k <= 5 ? t + 1 - k : t + 10 - k;
 }
 
@@ -48,8 +56,10 @@ void TMainForm::ShowPinnacles(const TCoreNumbers& core) {
 
   lPinStart[1].SetCaption(BirthDateText(birth));
   // A master life path counts here by its single digit.
-  const std::int32_t second_start = birth.year + 37 - ReduceToDigit(core.Path);
-  for (int i = 2; i <= 4; ++i) lPinStart[i].SetCaption(NewYearText(second_start + 9 * (i - 2)));
+  const std::int32_t second_start = birth.year + kSecondPinnacleAge - ReduceToDigit(core.Path);
+  for (int i = 2; i <= 4; ++i) {
+    lPinStart[i].SetCaption(NewYearText(second_start + kPinnacleYears * (i - 2)));
+  }
 }
 
 std::int32_t TMainForm::ShowPeriods(const TCoreNumbers& core) {
@@ -60,8 +70,10 @@ std::int32_t TMainForm::ShowPeriods(const TCoreNumbers& core) {
   lPer[3].SetCaption(IntToStr(ReduceKeepMaster(birth.year)));
 
   lPerStart[1].SetCaption(lPinStart[1].Caption());
-  lPerStart[2].SetCaption(NewYearText(PeriodStartYear(birth.year + 28, core.BDay, reduced_month)));
-  lPerStart[3].SetCaption(NewYearText(PeriodStartYear(birth.year + 56, core.BDay, reduced_month)));
+  lPerStart[2].SetCaption(
+      NewYearText(PeriodStartYear(birth.year + kSecondPeriodAge, core.BDay, reduced_month)));
+  lPerStart[3].SetCaption(
+      NewYearText(PeriodStartYear(birth.year + kThirdPeriodAge, core.BDay, reduced_month)));
   return reduced_month;
 }
 

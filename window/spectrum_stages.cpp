@@ -6,7 +6,7 @@ using Ostrel::ReduceKeepMaster;
 
 namespace {
 
-// The fixed texts of the page, converted once: the stages run on every calculation.
+// The fixed texts of the stages, converted once: they run on every calculation.
 struct TSpectrumTexts {
   AnsiString karmic_lessons = Ansi("Кармические Уроки:");
   AnsiString much_more = Ansi("Значительно больше Эталона:");
@@ -55,7 +55,7 @@ Ostrel::TSpectrum TMainForm::ShowSpectrum() {
   Ostrel::CountSpectrum(edFirst.Text() + edMiddle.Text() + edLast.Text(), counts);
   for (int k = 1; k <= 9; ++k) {
     TLabel& cell = lSp[k];
-    if (counts[k] == 0) {
+    if (Ostrel::IsKarmicLesson(counts, k)) {
       cell.SetCaption("-");
       cell.SetFontColor(clRed);
       lessons.Append(k);

@@ -64,33 +64,21 @@ constexpr const char* kPartnerMarkOpenings[kCore][2] = {
      "День Рождения совпадает со Скрытой Страстью "},
 };
 
+// The fixed texts of the handler, converted once: it may run many times.
 struct TSynastryTexts {
-  std::array<std::array<AnsiString, kCore>, kCore> pairs;
-  std::array<AnsiString, kCore + 2> person_mark_endings;
-  std::array<std::array<AnsiString, 2>, kCore> partner_mark_openings;
+  std::array<std::array<AnsiString, kCore>, kCore> pairs = AnsiTable(kPairSentences);
+  std::array<AnsiString, kCore + 2> person_mark_endings = AnsiTable(kPersonMarkEndings);
+  std::array<std::array<AnsiString, 2>, kCore> partner_mark_openings =
+      AnsiTable(kPartnerMarkOpenings);
   AnsiString karmic_lesson = Ansi("Кармический Урок ");
   AnsiString hidden_passion = Ansi("Скрытая Страсть ");
   AnsiString partner = Ansi(" партнера");
   AnsiString nothing = Ansi("Нет значимых совпадений");
-
-  TSynastryTexts() {
-    for (int i = 0; i < kCore; ++i) {
-      for (int j = 0; j < kCore; ++j) pairs[i][j] = Ansi(kPairSentences[i][j]);
-      for (int c = 0; c < 2; ++c) partner_mark_openings[i][c] = Ansi(kPartnerMarkOpenings[i][c]);
-    }
-    for (int j = 0; j < kCore + 2; ++j) person_mark_endings[j] = Ansi(kPersonMarkEndings[j]);
-  }
 };
 
 const TSynastryTexts& Texts() {
   static const TSynastryTexts texts;
   return texts;
-}
-
-template <typename NameNumber>
-std::int32_t NameTotal(const TEdit& first, const TEdit& middle, const TEdit& last,
-                       NameNumber number) {
-  return ReduceKeepMaster(number(first.Text()) + number(middle.Text()) + number(last.Text()));
 }
 
 bool AllBlank(const TEdit& first, const TEdit& middle, const TEdit& last) {
@@ -116,27 +104,25 @@ void TMainForm::bnPartnerClick() {
     return;
   }
 
-  const std::int32_t partner_bday = ReduceKeepMaster(sePartnerDay.Value());
+  const AnsiString& first = edPartnerFirst.Text();
+  const AnsiString& middle = edPartnerMiddle.Text();
+  const AnsiString& last = edPartnerLast.Text();
   const TCoreList partner = {
-      ReduceKeepMaster(ReduceKeepMaster(sePartnerMonth.Value()) + partner_bday +
-                       ReduceKeepMaster(sePartnerYear.Value())),
-      NameTotal(edPartnerFirst, edPartnerMiddle, edPartnerLast, CalcNameNumber),
-      NameTotal(edPartnerFirst, edPartnerMiddle, edPartnerLast, CalcVowelNumber),
-      NameTotal(edPartnerFirst, edPartnerMiddle, edPartnerLast, CalcConsonantNumber),
-      partner_bday,
+      Ostrel::LifePath(sePartnerDay.Value(), sePartnerMonth.Value(), sePartnerYear.Value()).number,
+      Ostrel::NameTotal(first, middle, last, CalcNameNumber).number,
+      Ostrel::NameTotal(first, middle, last, CalcVowelNumber).number,
+      Ostrel::NameTotal(first, middle, last, CalcConsonantNumber).number,
+      ReduceKeepMaster(sePartnerDay.Value()),
   };
 
   Ostrel::TSpectrum spectrum;
-  Ostrel::CountSpectrum(edPartnerFirst.Text() + edPartnerMiddle.Text() + edPartnerLast.Text(),
-                        spectrum);
-  const std::int64_t length =
-      NameLength(edPartnerFirst.Text(), edPartnerMiddle.Text(), edPartnerLast.Text());
-  const TStandard standard = CalcEtalon(length, edPartnerFirst.Text()).standard;
+  Ostrel::CountSpectrum(first + middle + last, spectrum);
+  const TStandard standard = CalcEtalon(NameLength(first, middle, last), first).standard;
   // The partner's marks, coded as the person's DigitMarks, and kept apart from the counts so that
   // any count, however large, reads as itself.
   std::array<std::uint8_t, 10> partner_marks{};
   for (int k = 1; k <= 9; ++k) {
-    if (spectrum[k] == 0) partner_marks[k] = kKarmicLessonMark;
+    if (Ostrel::IsKarmicLesson(spectrum, k)) partner_marks[k] = kKarmicLessonMark;
   }
   for (int k : FindHiddenPassion(spectrum, standard).values) partner_marks[k] = kHiddenPassionMark;
 

@@ -236,7 +236,7 @@ TEST_F(SynastryTest, PageAtStart) {
   };
   for (const Date& d : {Date{f.sePartnerDay, f.lPartnerDay, "День:", 1, 31, 2, "1"},
                         Date{f.sePartnerMonth, f.lPartnerMonth, "Месяц:", 1, 12, 2, "1"},
-                        Date{f.sePartnerYear, f.lPartnerYear, "Год:", 0, 2020, 4, "1970"}}) {
+                        Date{f.sePartnerYear, f.lPartnerYear, "Год:", 0, 2050, 4, "1970"}}) {
     SCOPED_TRACE(d.caption);
     EXPECT_EQ(U(d.title.Caption()), d.caption);
     EXPECT_EQ(d.field.MinValue(), d.min);

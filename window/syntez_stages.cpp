@@ -25,6 +25,11 @@ std::int32_t MapMaster(std::int32_t n) {
   }
 }
 
+// The distance between two ranked numbers: far apart from 6 on, apart from 3 on, and below that
+// about equal.
+constexpr std::int32_t kFarApart = 6;
+constexpr std::int32_t kApart = 3;
+
 enum TComparison { kVozSpo, kVozMot, kSpoMot };
 
 // For each comparison of a with b: a far above b, b far above a, a above b, b above a, and the
@@ -41,22 +46,25 @@ constexpr const char* kSentences[3][5] = {
      "Способности равны или примерно равны Мотивации"},
 };
 
-// Converted once, since every run of the main calculation writes three of them.
+// The fixed texts of the stages, converted once: they run on every calculation.
+struct TSyntezTexts {
+  std::array<std::array<AnsiString, 5>, 3> sentences = AnsiTable(kSentences);
+};
+
+const TSyntezTexts& Texts() {
+  static const TSyntezTexts texts;
+  return texts;
+}
+
 const AnsiString& Sentence(TComparison comparison, std::int32_t a, std::int32_t b) {
-  static const auto converted = [] {
-    std::array<std::array<AnsiString, 5>, 3> texts;
-    for (int c = 0; c < 3; ++c)
-      for (int i = 0; i < 5; ++i) texts[c][i] = Ansi(kSentences[c][i]);
-    return texts;
-  }();
   const std::int32_t d = std::abs(a - b);
   const int second_larger = b < a ? 0 : 1;
   int index = 4;
-  if (d >= 6)
+  if (d >= kFarApart)
     index = second_larger;
-  else if (d >= 3)
+  else if (d >= kApart)
     index = 2 + second_larger;
-  return converted[comparison][index];
+  return Texts().sentences[comparison][index];
 }
 
 }  // namespace

@@ -8,9 +8,20 @@ using Ostrel::ReduceToDigit;
 
 namespace {
 
+// The fixed texts of the handlers, converted once: they run on every change of the lists.
+struct TYearsTexts {
+  AnsiString ind_year = Ansi("Индивидуальный Год ");
+  AnsiString ind_month = Ansi("Индивидуальный Месяц ");
+};
+
+const TYearsTexts& Texts() {
+  static const TYearsTexts texts;
+  return texts;
+}
+
 // With no year selected the index -1 makes this 1949, and the page shows that year.
 std::int32_t ChosenYear(const TComboBox& years) {
-  return 1950 + years.ItemIndex();
+  return kFirstListYear + years.ItemIndex();
 }
 // With no month selected this is 0, which no date accepts.
 std::int32_t ChosenMonth(const TComboBox& months) {
@@ -18,13 +29,11 @@ std::int32_t ChosenMonth(const TComboBox& months) {
 }
 
 void ShowIndYear(TLabel& label) {
-  static const AnsiString prefix = Ansi("Индивидуальный Год ");
-  label.SetCaption(prefix + IntToStr(ModuleState.IndYear));
+  label.SetCaption(Texts().ind_year + IntToStr(ModuleState.IndYear));
 }
 
 void ShowIndMonth(TLabel& label) {
-  static const AnsiString prefix = Ansi("Индивидуальный Месяц ");
-  label.SetCaption(prefix + IntToStr(ModuleState.IndMonth));
+  label.SetCaption(Texts().ind_month + IntToStr(ModuleState.IndMonth));
 }
 
 // The personal month follows the personal year last written, not the birth date.
@@ -41,18 +50,17 @@ void ShowYearAndMonth(TLabel& year_label, const TComboBox& months, TLabel& month
 
 }  // namespace
 
+// The birthday number and the reduced month are the birth day and month reduced, which reduce to
+// themselves.
 void TMainForm::ShowPersonalYear(std::int32_t bday, std::int32_t reduced_month) {
-  ModuleState.IndYear = ReduceToDigit(ReduceKeepMaster(ChosenYear(cbYear)) + bday + reduced_month);
+  ModuleState.IndYear = Ostrel::PersonalYear(ChosenYear(cbYear), bday, reduced_month);
   ShowYearAndMonth(liYear, cbMonth, liMonth);
 }
 
 void TMainForm::cbYearChange() {
   const std::int32_t year = ChosenYear(cbYear);
   // The birth date as it stands now, even when no main calculation has followed its edit.
-  const std::int32_t day = seDay.Value();
-  const std::int32_t month = seMonth.Value();
-  ModuleState.IndYear =
-      ReduceToDigit(ReduceKeepMaster(year) + ReduceKeepMaster(day) + ReduceKeepMaster(month));
+  ModuleState.IndYear = Ostrel::PersonalYear(year, seDay.Value(), seMonth.Value());
   ShowYearAndMonth(liYear, cbMonth, liMonth);
   FillDayGrid();
 }
@@ -64,7 +72,7 @@ void TMainForm::cbMonthChange() {
 }
 
 void TMainForm::FillDayGrid() {
-  for (int i = 1; i <= 37; ++i) liDay[i].SetFontColor(clTeal);
+  for (int i = 1; i <= liDay.Count(); ++i) liDay[i].SetFontColor(clTeal);
 
   const std::int32_t month = ChosenMonth(cbMonth);
   const std::int32_t year = ChosenYear(cbYear);
@@ -75,13 +83,12 @@ void TMainForm::FillDayGrid() {
   const std::int32_t days =
       DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
   // The life path from the spin edits as they stand, not the one of the last calculation.
-  const std::int32_t reduced_day = ReduceKeepMaster(seDay.Value());
-  const std::int32_t reduced_month = ReduceKeepMaster(seMonth.Value());
-  const std::int32_t reduced_year = ReduceKeepMaster(seYear.Value());
-  const std::int32_t path = ReduceKeepMaster(reduced_day + reduced_month + reduced_year);
-  const std::int32_t month_sum = ReduceKeepMaster(year) + ReduceKeepMaster(month);
+  const std::int32_t path = Ostrel::LifePath(seDay.Value(), seMonth.Value(), seYear.Value()).number;
+  // Reduced once for every day of the month; a reduced part reduces to itself.
+  const std::int32_t reduced_month = ReduceKeepMaster(month);
+  const std::int32_t reduced_year = ReduceKeepMaster(year);
 
-  for (int i = 1; i <= 37; ++i) {
+  for (int i = 1; i <= liDay.Count(); ++i) {
     const std::int32_t day = i + 1 - weekday;
     // Cells 7 to 28 hold a day in every month, so their visibility never changes.
     if (i <= 6 || i >= 29) {
@@ -92,8 +99,8 @@ void TMainForm::FillDayGrid() {
     }
     lDays[i].SetCaption(IntToStr(day));
     liDay[i].SetCaption(IntToStr(ReduceToDigit(ModuleState.IndMonth + day)));
-    // A spiritual birthday: the day's own date reduces, as a birth date would, to the life path.
-    if (ReduceKeepMaster(ReduceKeepMaster(day) + month_sum) == path) {
+    // A spiritual birthday: the day's own date, taken as a birth date, has the life path.
+    if (Ostrel::LifePath(day, reduced_month, reduced_year).number == path) {
       liDay[i].SetFontColor(clPurple);
     }
   }
