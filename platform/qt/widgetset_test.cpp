@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -526,6 +528,20 @@ TEST(WidgetsetLocaleTest, DayFieldTakesTheDecimalSeparatorOfTheUsersLocale) {
   QTest::keyClicks(line, ".");
   EXPECT_EQ(form.day.Text(), ",");
   EXPECT_EQ(beeps, 1);
+}
+
+// A control of a class that no peer shows is refused when its form is realised, before any
+// widget is made, rather than shown as the class it derives from.
+TEST(WidgetsetKindsTest, AControlOfAKindWithoutAPeerIsRefused) {
+  struct ToggleButton : TButton {
+    using TButton::TButton;
+  };
+  QtWidgetset widgetset(1.0);
+  TinyForm form;
+  ToggleButton toggle(&form, "toggle");
+  toggle.SetParent(&form.second);  // on a page whose widgets are made only when it is shown
+  EXPECT_THROW(widgetset.Realize(form), std::logic_error);
+  EXPECT_EQ(widgetset.WidgetOf(form), nullptr);
 }
 
 TEST(WidgetsetLifetimeTest, EitherMayGoFirst) {
