@@ -28,6 +28,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/look.h"
+#include "platform/qt/lru_cache.h"
 
 namespace {
 
@@ -542,6 +543,19 @@ TEST(WidgetsetKindsTest, AControlOfAKindWithoutAPeerIsRefused) {
   toggle.SetParent(&form.second);  // on a page whose widgets are made only when it is shown
   EXPECT_THROW(widgetset.Realize(form), std::logic_error);
   EXPECT_EQ(widgetset.WidgetOf(form), nullptr);
+}
+
+TEST(LruCacheTest, KeepsWhatWasUsedLastWithinItsCapacity) {
+  LruCache<std::string, int> cache(2);
+  cache.Insert("digit", 1);
+  cache.Insert("heading", 2);
+  ASSERT_NE(cache.Find("digit"), nullptr);  // used again: now the newest
+  cache.Insert("typed", 3);
+  EXPECT_EQ(cache.Size(), 2u);
+  EXPECT_EQ(cache.Find("heading"), nullptr);
+  ASSERT_NE(cache.Find("digit"), nullptr);
+  EXPECT_EQ(*cache.Find("digit"), 1);
+  EXPECT_EQ(*cache.Find("typed"), 3);
 }
 
 TEST(WidgetsetLifetimeTest, EitherMayGoFirst) {
