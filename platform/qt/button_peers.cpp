@@ -25,14 +25,19 @@ class ButtonPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& button = static_cast<TButton&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
-    if (Touches(what, TProperty::Font)) {
-      button_->setFont(look_.Font(button.Font()));
-      Paint(*button_, QPalette::ButtonText, button.Font().Color);
+    if (Touches(what, TProperty::Font)) button_->setFont(look_.Font(button.Font()));
+    if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
+      // The face keeps the look's own colour unless the button has one of its own.
+      if (button.ParentColor()) {
+        Paint(*button_, QPalette::ButtonText, button.Font().Color);
+      } else {
+        Paint(*button_, QPalette::ButtonText, button.Font().Color, QPalette::Button,
+              button.Color());
+      }
     }
     if (Touches(what, TProperty::Caption)) button_->setText(ToQ(button.Caption()));
     // Drawn as the default; what Enter does is the model's rule.
-    if (what == TProperty::All) button_->setDefault(button.Default());
-    if (Touches(what, TProperty::TabOrder)) ApplyFocusPolicy();
+    if (Touches(what, TProperty::Default)) button_->setDefault(button.Default());
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 

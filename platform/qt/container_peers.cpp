@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,17 +33,23 @@ QIcon IconFromPicture(const QString& resource) {
   return icon;
 }
 
+Qt::WindowFlags WindowFlags(const TForm& form) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint;
+  if (form.MaximizeButton()) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
 class FormPeer : public ControlPeer {
  public:
-  FormPeer(FormView& view, TForm& form) : ControlPeer(view, form, new QWidget(nullptr)) {
+  FormPeer(FormView& view, TForm& form)
+      : ControlPeer(view, form, new QWidget(nullptr)),
+        flags_(WindowFlags(form)),
+        corner_(form.Left(), form.Top()) {
     Watch(widget_, true);
     // Set before the children exist: changing the flags later restyles the whole tree.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                            Qt::WindowCloseButtonHint;
-    if (form.MaximizeButton()) flags |= Qt::WindowMaximizeButtonHint;
-    widget_->setWindowFlags(flags);
-    widget_->setWindowIcon(IconFromPicture(ToQ(form.Icon())));
+    widget_->setWindowFlags(flags_);
     // A taskbar names a minimised window by its icon text: the application, not the caption.
     widget_->setWindowIconText(ToQ(Application.Title()));
   }
@@ -56,20 +63,72 @@ class FormPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& form = static_cast<TForm&>(*control_);
     if (Touches(what, TProperty::Caption)) widget_->setWindowTitle(ToQ(form.Caption()));
+    if (Touches(what, TProperty::Bounds) || Touches(what, TProperty::Border)) ApplySize(form);
+    // Once shown, the window goes where the model moves it; until then, showing it places it.
     if (Touches(what, TProperty::Bounds)) {
-      const QSize size = look_.Rect(0, 0, form.ClientWidth(), form.ClientHeight()).size();
-      if (form.BorderStyle() == TFormBorderStyle::Single) {
-        widget_->setFixedSize(size);
-      } else {
-        widget_->resize(size);
-      }
+      const QPoint corner(form.Left(), form.Top());
+      if (corner != corner_ && widget_->isVisible()) MoveToCorner(form);
+      corner_ = corner;
     }
+    if (Touches(what, TProperty::Position) && widget_->isVisible()) ApplyPosition(form);
+    if (Touches(what, TProperty::BorderIcons)) ApplyFlags(form);
+    if (Touches(what, TProperty::Icon)) widget_->setWindowIcon(IconFromPicture(ToQ(form.Icon())));
     if (Touches(what, TProperty::Font)) widget_->setFont(look_.Font(form.Font()));
     if (Touches(what, TProperty::Color) || Touches(what, TProperty::Font)) {
       Paint(*widget_, QPalette::WindowText, form.Font().Color, QPalette::Window, form.Color());
       widget_->setAutoFillBackground(true);
     }
+    // The widgetset shows the window first; from then on the model hides and shows it.
+    if (what == TProperty::Visible) ApplyShown(form);
   }
+
+ private:
+  void ApplySize(const TForm& form) {
+    const QSize size = look_.Rect(0, 0, form.ClientWidth(), form.ClientHeight()).size();
+    if (form.BorderStyle() == TFormBorderStyle::Single) {
+      widget_->setFixedSize(size);
+    } else {
+      widget_->setMinimumSize(0, 0);
+      widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      widget_->resize(size);
+    }
+  }
+
+  void MoveToCorner(const TForm& form) {
+    widget_->move(look_.Px(form.Left()), look_.Px(form.Top()));
+  }
+
+  void ApplyPosition(const TForm& form) {
+    if (form.Position() == TPosition::Designed) {
+      MoveToCorner(form);
+    } else if (const QScreen* screen = widget_->screen()) {
+      widget_->move(CentredOn(screen->availableGeometry(), widget_->frameGeometry().size()));
+    }
+  }
+
+  void ApplyFlags(const TForm& form) {
+    const Qt::WindowFlags flags = WindowFlags(form);
+    if (flags == flags_) return;
+    flags_ = flags;
+    // New flags hide a window that is shown.
+    const bool shown = widget_->isVisible();
+    widget_->setWindowFlags(flags_);
+    if (shown) widget_->show();
+  }
+
+  void ApplyShown(const TForm& form) {
+    if (!form.Visible() && widget_->isVisible()) {
+      widget_->hide();
+      hidden_ = true;
+    } else if (form.Visible() && hidden_) {
+      widget_->show();
+      hidden_ = false;
+    }
+  }
+
+  Qt::WindowFlags flags_;
+  QPoint corner_;        // the model's left and top last applied
+  bool hidden_ = false;  // by the model, after the widgetset showed the window
 };
 
 class PageControlPeer : public ControlPeer {
@@ -83,6 +142,7 @@ class PageControlPeer : public ControlPeer {
     connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int index) { Realize(index); });
   }
 
+  // A click on a tab gives the strip the focus, so that Left and Right turn the pages next.
   QWidget* FocusWidget() const override { return tabs_->tabBar(); }
   void Adopt(ControlPeer& child) override;
   bool StacksChildren() const override { return false; }
@@ -91,9 +151,11 @@ class PageControlPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& pages = static_cast<TPageControl&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
-    if (Touches(what, TProperty::Font)) tabs_->setFont(look_.Font(pages.Font()));
-    // A click on a tab gives the strip the focus, so that Left and Right turn the pages next.
-    if (Touches(what, TProperty::TabOrder)) ApplyFocusPolicy();
+    // Its colour shows on its pages, which inherit it; the strip's text takes its font colour.
+    if (Touches(what, TProperty::Font)) {
+      tabs_->setFont(look_.Font(pages.Font()));
+      Paint(*tabs_->tabBar(), QPalette::WindowText, pages.Font().Color);
+    }
     if (Touches(what, TProperty::ActivePage) && pages.ActivePage()) {
       view_.RealizeSheet(*pages.ActivePage());
       if (ControlPeer* page = view_.PeerOf(*pages.ActivePage())) {
@@ -139,6 +201,7 @@ class SheetPeer : public ControlPeer {
   void SetTabs(QTabWidget* tabs) { tabs_ = tabs; }
 
  protected:
+  // The tab widget lays out its pages: a sheet's bounds are the page control's to set.
   void Apply(TProperty what) override {
     const auto& sheet = static_cast<TTabSheet&>(*control_);
     if (Touches(what, TProperty::Font)) widget_->setFont(look_.Font(sheet.Font()));
@@ -194,11 +257,21 @@ class PanelPeer : public ControlPeer {
   void Apply(TProperty what) override {
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
     if (Touches(what, TProperty::Font)) widget_->setFont(look_.Font(control_->Font()));
+    if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
+      Paint(*widget_, QPalette::WindowText, control_->Font().Color, QPalette::Window,
+            control_->Color());
+      widget_->setAutoFillBackground(!control_->ParentColor());
+    }
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 };
 
 }  // namespace
+
+QPoint CentredOn(const QRect& desktop, const QSize& outer) {
+  return desktop.topLeft() +
+         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
+}
 
 std::unique_ptr<ControlPeer> MakeFormPeer(FormView& view, TForm& form) {
   return std::make_unique<FormPeer>(view, form);

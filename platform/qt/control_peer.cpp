@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QVariant>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -54,6 +56,7 @@ void ControlPeer::Update(TProperty what) {
   const QSignalBlocker outer(blocked_[0]);
   const QSignalBlocker inner(blocked_[1]);
   Apply(what);
+  if (Touches(what, TProperty::TabOrder) || Touches(what, TProperty::TabStop)) ApplyFocusPolicy();
   if (what == TProperty::TabOrder) view_.ArrangeTabOrder();
 }
 
@@ -83,6 +86,16 @@ Qt::Alignment ControlPeer::HorizontalAlignment(TAlignment alignment) {
       break;
   }
   return Qt::AlignLeft;
+}
+
+void ControlPeer::SetStyleProperty(QWidget& widget, const char* name, const QVariant& value) {
+  if (widget.property(name) == value) return;
+  widget.setProperty(name, value);
+  if (widget.testAttribute(Qt::WA_WState_Polished)) {
+    widget.style()->unpolish(&widget);
+    widget.style()->polish(&widget);
+    widget.update();
+  }
 }
 
 void ControlPeer::ApplyBounds() {

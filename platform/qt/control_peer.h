@@ -55,12 +55,14 @@ class ControlPeer : public QObject, public TControlPeer {
   static void Paint(QWidget& widget, QPalette::ColorRole text_role, TColor text,
                     QPalette::ColorRole back_role = QPalette::NoRole, TColor back = clBtnFace);
   static Qt::Alignment HorizontalAlignment(TAlignment alignment);
+  // Sets a property that the style sheet selects on. A widget already polished is polished
+  // again, or it keeps the look of the old value.
+  static void SetStyleProperty(QWidget& widget, const char* name, const QVariant& value);
 
   // Applies the model's state for one property (or all) to the widgets; signals are blocked.
   virtual void Apply(TProperty what) = 0;
   void ApplyBounds();
   void ApplyVisible();
-  void ApplyFocusPolicy();
   // A widget whose focus (and keys) this peer hears, and whose signals are blocked while the
   // model's state is applied, unless it is an inner part that the widget drives itself.
   void Watch(QWidget* widget, bool keys, bool block = true);
@@ -78,6 +80,7 @@ class ControlPeer : public QObject, public TControlPeer {
   QWidget* widget_;
 
  private:
+  void ApplyFocusPolicy();
   bool RoutedKey(QObject* watched, QKeyEvent* event);
   std::vector<QPointer<QWidget>> watched_;
   // The widget and at most one inner part of it (a field inside a composite): their signals
@@ -110,5 +113,7 @@ void EnterListPeers(PeerTable& table);       // combo boxes
 void EnterButtonPeers(PeerTable& table);     // buttons
 void EnterTextPeers(PeerTable& table);       // labels, static texts, images, the status bar
 void EnterContainerPeers(PeerTable& table);  // page controls, tab sheets, group boxes, panels
+// Where a window of the given outer size stands centred on its desktop.
+QPoint CentredOn(const QRect& desktop, const QSize& outer);
 // The window of a form, whatever class the form derives from TForm.
 std::unique_ptr<ControlPeer> MakeFormPeer(FormView& view, TForm& form);

@@ -44,14 +44,13 @@ class EditPeer : public ControlPeer {
     }
     // Without a limit of the model's, the field holds whatever is typed or pasted: the widget's
     // own default would cut a paste at 32767 characters without a word.
-    if (what == TProperty::All)
+    if (Touches(what, TProperty::MaxLength))
       line_->setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : INT_MAX);
     if (Touches(what, TProperty::Caption)) {
       // Only a real change is written, so the cursor stays where the user left it.
       const QString text = ToQ(edit.Text());
       if (line_->text() != text) line_->setText(text);
     }
-    if (Touches(what, TProperty::TabOrder)) ApplyFocusPolicy();
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 
@@ -147,7 +146,7 @@ class MemoPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& memo = static_cast<TMemo&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
-    if (what == TProperty::All) {
+    if (Touches(what, TProperty::ScrollBars)) {
       const bool vertical =
           memo.ScrollBars() == TScrollStyle::Vertical || memo.ScrollBars() == TScrollStyle::Both;
       const bool horizontal =
@@ -155,11 +154,15 @@ class MemoPeer : public ControlPeer {
       edit_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       edit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
                                                      : Qt::ScrollBarAlwaysOff);
+    }
+    if (Touches(what, TProperty::WordWrap)) {
       edit_->setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth
                                              : QPlainTextEdit::NoWrap);
+    }
+    if (Touches(what, TProperty::Border)) {
       // The style sheet draws the frame by the "bordered" property, whole at any scale.
       edit_->setFrameShape(QFrame::StyledPanel);
-      edit_->setProperty("bordered", memo.Bordered());
+      SetStyleProperty(*edit_, "bordered", memo.Bordered());
     }
     if (Touches(what, TProperty::Font)) edit_->setFont(look_.Font(memo.Font()));
     if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
@@ -178,7 +181,6 @@ class MemoPeer : public ControlPeer {
       const QString text = ToQ(memo.Lines().Text());
       if (edit_->toPlainText() != text) edit_->setPlainText(text);
     }
-    if (Touches(what, TProperty::TabOrder)) ApplyFocusPolicy();
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 

@@ -29,9 +29,16 @@ class ComboBoxPeer : public ControlPeer {
   void Apply(TProperty what) override {
     const auto& combo = static_cast<TComboBox&>(*control_);
     if (Touches(what, TProperty::Bounds)) ApplyBounds();
-    if (Touches(what, TProperty::Font)) {
-      combo_->setFont(look_.Font(combo.Font()));
-      Paint(*combo_, QPalette::Text, combo.Font().Color);
+    if (Touches(what, TProperty::Font)) combo_->setFont(look_.Font(combo.Font()));
+    if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
+      QPalette palette = combo_->palette();
+      palette.setColor(QPalette::Text, QtLook::Color(combo.Font().Color));
+      // The face and the list keep the look's own colour unless the box has one of its own.
+      if (!combo.ParentColor()) {
+        palette.setColor(QPalette::Button, QtLook::Color(combo.Color()));
+        palette.setColor(QPalette::Base, QtLook::Color(combo.Color()));
+      }
+      combo_->setPalette(palette);
     }
     if (Touches(what, TProperty::Items)) {
       combo_->clear();
@@ -40,7 +47,6 @@ class ComboBoxPeer : public ControlPeer {
     if (Touches(what, TProperty::Items) || Touches(what, TProperty::ItemIndex)) {
       combo_->setCurrentIndex(combo.ItemIndex());
     }
-    if (Touches(what, TProperty::TabOrder)) ApplyFocusPolicy();
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 

@@ -29,11 +29,9 @@ class LabelPeer : public ControlPeer {
     if (Touches(what, TProperty::Font) || Touches(what, TProperty::Color)) {
       Paint(*label_, QPalette::WindowText, label.Font().Color, QPalette::Window, label.Color());
     }
-    if (Touches(what, TProperty::Caption)) {
-      label_->setText(ToQ(label.Caption()));
-      label_->setAlignment(TextAlignment(label));
-    }
-    if (what == TProperty::All) ApplyFrame();
+    if (Touches(what, TProperty::Caption)) label_->setText(ToQ(label.Caption()));
+    if (Touches(what, TProperty::Alignment)) label_->setAlignment(TextAlignment(label));
+    if (Touches(what, TProperty::Border)) ApplyFrame();
     if (Touches(what, TProperty::Visible)) ApplyVisible();
   }
 
@@ -51,28 +49,31 @@ class StaticTextPeer : public LabelPeer {
       : LabelPeer(view, text, parent) {}
 
  protected:
-  // The model leaves room round the text for its bevel; the text stands in the middle. The
-  // style sheet draws the bevel by its "bevel" property, whole at any scale.
+  // The style sheet draws the bevel by its "bevel" property, whole at any scale.
   void ApplyFrame() override {
     const auto& text = static_cast<TStaticText&>(*control_);
     switch (text.BorderStyle()) {
       case TStaticBorderStyle::Sunken:
         label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label_->setProperty("bevel", "sunken");
+        SetStyleProperty(*label_, "bevel", QStringLiteral("sunken"));
         break;
       case TStaticBorderStyle::Single:
         label_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label_->setProperty("bevel", "single");
+        SetStyleProperty(*label_, "bevel", QStringLiteral("single"));
         break;
       case TStaticBorderStyle::None:
         label_->setFrameStyle(QFrame::NoFrame);
-        label_->setProperty("bevel", "none");
+        SetStyleProperty(*label_, "bevel", QStringLiteral("none"));
         break;
     }
     label_->setLineWidth(1);
     label_->setMargin(0);
   }
-  Qt::Alignment TextAlignment(const TLabel&) const override { return Qt::AlignCenter; }
+  // The model leaves room round the text for its bevel on every side: the text stands in the
+  // middle of the height.
+  Qt::Alignment TextAlignment(const TLabel& label) const override {
+    return HorizontalAlignment(label.Alignment()) | Qt::AlignVCenter;
+  }
 };
 
 class ImagePeer : public ControlPeer {
@@ -86,15 +87,20 @@ class ImagePeer : public ControlPeer {
  protected:
   void Apply(TProperty what) override {
     auto& image = static_cast<TImage&>(*control_);
-    if (Touches(what, TProperty::Picture)) {
-      loaded_ = picture_->Load(ToQ(image.Picture()));
-      // Not stretched, the control takes the picture's own size.
-      if (loaded_ && !image.Stretch()) {
-        const QSize own = picture_->OwnSize();
-        image.SetBounds(image.Left(), image.Top(), own.width(), own.height());
-      }
+    if (Touches(what, TProperty::Picture)) loaded_ = picture_->Load(ToQ(image.Picture()));
+    const bool placed = Touches(what, TProperty::Picture) || Touches(what, TProperty::Stretch);
+    // Not stretched, the control takes the picture's own size.
+    if (placed && loaded_ && !image.Stretch()) {
+      const QSize own = picture_->OwnSize();
+      image.SetBounds(image.Left(), image.Top(), own.width(), own.height());
     }
-    if (Touches(what, TProperty::Bounds) || Touches(what, TProperty::Picture)) {
+    // The picture has no ground of its own: its parent's shows through, unless the image has
+    // a colour of its own.
+    if (Touches(what, TProperty::Color) && !image.ParentColor()) {
+      Paint(*picture_, QPalette::WindowText, image.Font().Color, QPalette::Window, image.Color());
+      picture_->setAutoFillBackground(true);
+    }
+    if (Touches(what, TProperty::Bounds) || placed) {
       ApplyBounds();
       const QSize own = picture_->OwnSize();
       picture_->SetTarget(image.Stretch() || !loaded_
@@ -128,8 +134,13 @@ class StatusBarPeer : public ControlPeer {
       panel_->setFont(look_.Font(bar.Font()));
       Paint(*panel_, QPalette::WindowText, bar.Font().Color);
     }
-    if (Touches(what, TProperty::Caption)) {
-      panel_->setText(ToQ(bar.PanelText()));
+    // The bar keeps the look's own ground unless it has a colour of its own.
+    if (Touches(what, TProperty::Color) && !bar.ParentColor()) {
+      Paint(*bar_, QPalette::WindowText, bar.Font().Color, QPalette::Window, bar.Color());
+      bar_->setAutoFillBackground(true);
+    }
+    if (Touches(what, TProperty::Caption)) panel_->setText(ToQ(bar.PanelText()));
+    if (Touches(what, TProperty::Alignment)) {
       panel_->setAlignment(HorizontalAlignment(bar.PanelAlignment()) | Qt::AlignVCenter);
     }
     if (Touches(what, TProperty::Visible)) ApplyVisible();
