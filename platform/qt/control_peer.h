@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <array>
 #include <cstdint>

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
