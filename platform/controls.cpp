@@ -174,6 +174,12 @@ void TControl::SetTabOrder(int order) {
   Changed(TProperty::TabOrder);
 }
 
+void TControl::SetTabStop(bool stop) {
+  if (tab_stop_ == stop) return;
+  tab_stop_ = stop;
+  Changed(TProperty::TabStop);
+}
+
 void TControl::AttachPeer(TControlPeer* peer) {
   peer_ = peer;
   Changed(TProperty::All);
@@ -209,7 +215,7 @@ void TLabel::SetCaption(const AnsiString& caption) {
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  Changed(TProperty::Caption);
+  Changed(TProperty::Alignment);
 }
 
 void TLabel::AttachPeer(TControlPeer* peer) {
@@ -278,6 +284,18 @@ void TLabel::ShowInCell(int left, int top, TSize size, int shrunk_height) {
   if (font_changed) Changed(TProperty::Font);
 }
 
+// ---- TStaticText ----
+
+TStaticText::TStaticText(TComponent* owner, AnsiString name) : TLabel(owner, std::move(name)) {
+  SetAlignment(TAlignment::Center);
+}
+
+void TStaticText::SetBorderStyle(TStaticBorderStyle border) {
+  if (border_ == border) return;
+  border_ = border;
+  Changed(TProperty::Border);
+}
+
 // ---- TEdit ----
 
 TEdit::TEdit(TComponent* owner, AnsiString name) : TControl(owner, std::move(name)) {
@@ -296,6 +314,15 @@ void TEdit::UserChangedText(const AnsiString& text) {
     Changed(TProperty::Caption);  // the widget shows more than the control keeps
   } else {
     SetText(text);
+  }
+}
+
+void TEdit::SetMaxLength(int length) {
+  if (max_length_ == length) return;
+  max_length_ = length;
+  Changed(TProperty::MaxLength);
+  if (max_length_ > 0 && text_.size() > static_cast<std::size_t>(max_length_)) {
+    SetText(text_.substr(0, max_length_));
   }
 }
 
@@ -423,6 +450,24 @@ void TMemo::SetReadOnly(bool read_only) {
   Changed(TProperty::ReadOnly);
 }
 
+void TMemo::SetScrollBars(TScrollStyle bars) {
+  if (scroll_bars_ == bars) return;
+  scroll_bars_ = bars;
+  Changed(TProperty::ScrollBars);
+}
+
+void TMemo::SetWordWrap(bool wrap) {
+  if (word_wrap_ == wrap) return;
+  word_wrap_ = wrap;
+  Changed(TProperty::WordWrap);
+}
+
+void TMemo::SetBordered(bool bordered) {
+  if (bordered_ == bordered) return;
+  bordered_ = bordered;
+  Changed(TProperty::Border);
+}
+
 void TMemo::UserChangedText(const AnsiString& text) {
   if (read_only_) return;
   std::vector<AnsiString> lines;
@@ -451,6 +496,12 @@ void TButton::SetCaption(const AnsiString& caption) {
   Changed(TProperty::Caption);
 }
 
+void TButton::SetDefault(bool is_default) {
+  if (default_ == is_default) return;
+  default_ = is_default;
+  Changed(TProperty::Default);
+}
+
 void TButton::Click() {
   if (Showing() && OnClick) Application.Dispatch(OnClick);
 }
@@ -465,9 +516,21 @@ void TImage::SetPicture(const AnsiString& resource) {
   Changed(TProperty::Picture);
 }
 
+void TImage::SetStretch(bool stretch) {
+  if (stretch_ == stretch) return;
+  stretch_ = stretch;
+  Changed(TProperty::Stretch);
+}
+
 void TStatusBar::SetPanelText(const AnsiString& text) {
   text_ = text;
   Changed(TProperty::Caption);
+}
+
+void TStatusBar::SetPanelAlignment(TAlignment alignment) {
+  if (alignment_ == alignment) return;
+  alignment_ = alignment;
+  Changed(TProperty::Alignment);
 }
 
 // ---- TTabSheet and TPageControl ----
@@ -536,6 +599,30 @@ TForm::TForm(AnsiString name) : TControl(nullptr, std::move(name)) {
 void TForm::SetCaption(const AnsiString& caption) {
   caption_ = caption;
   Changed(TProperty::Caption);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  if (border_style_ == style) return;
+  border_style_ = style;
+  Changed(TProperty::Border);
+}
+
+void TForm::SetMaximizeButton(bool shown) {
+  if (maximize_button_ == shown) return;
+  maximize_button_ = shown;
+  Changed(TProperty::BorderIcons);
+}
+
+void TForm::SetPosition(TPosition position) {
+  if (position_ == position) return;
+  position_ = position;
+  Changed(TProperty::Position);
+}
+
+void TForm::SetIcon(const AnsiString& resource) {
+  if (icon_ == resource) return;
+  icon_ = resource;
+  Changed(TProperty::Icon);
 }
 
 void TForm::SetFocusedControl(TControl* control) {

@@ -35,6 +35,17 @@ enum class TProperty : std::uint8_t {
   Picture,
   ActivePage,
   TabOrder,
+  TabStop,
+  Alignment,  // of a label's caption, of the status bar's panel text
+  Border,     // of a static text, a memo, a form
+  MaxLength,
+  ScrollBars,
+  WordWrap,
+  Default,  // a button drawn as the default
+  Stretch,
+  BorderIcons,  // the form's maximise button
+  Position,
+  Icon,
 };
 
 // The widgetset's side of one control.
@@ -84,6 +95,8 @@ class TControl : public TComponent {
   ~TControl() override;
 
   TControl* Parent() const { return parent_; }
+  // The tree of controls belongs to the form's description: a widgetset builds a form's widgets
+  // once, so a control takes another parent only before its form is realised.
   // Throws EArgumentException for the control itself or one that stands on it.
   void SetParent(TControl* parent);
   const std::vector<TControl*>& Children() const { return children_; }
@@ -123,7 +136,7 @@ class TControl : public TComponent {
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int order);
   bool TabStop() const { return tab_stop_; }
-  void SetTabStop(bool stop) { tab_stop_ = stop; }
+  void SetTabStop(bool stop);
 
   // Focus leaves the control.
   virtual void DoExit() {}
@@ -194,12 +207,13 @@ class TLabel : public TControl {
 
 enum class TStaticBorderStyle : std::uint8_t { None, Single, Sunken };
 
-// A caption in a frame; "soft bevel" is the sunken border. Sizes itself like a label.
+// A caption in a frame; "soft bevel" is the sunken border. Sizes itself like a label, leaving
+// room for the frame on every side; the caption stands in the middle unless aligned otherwise.
 class TStaticText : public TLabel {
  public:
-  using TLabel::TLabel;
+  TStaticText(TComponent* owner, AnsiString name);
   TStaticBorderStyle BorderStyle() const { return border_; }
-  void SetBorderStyle(TStaticBorderStyle border) { border_ = border; }
+  void SetBorderStyle(TStaticBorderStyle border);
 
  private:
   TStaticBorderStyle border_ = TStaticBorderStyle::Sunken;
@@ -211,7 +225,8 @@ class TEdit : public TControl {
   const AnsiString& Text() const { return text_; }
   void SetText(const AnsiString& text);
   int MaxLength() const { return max_length_; }  // 0: no limit
-  void SetMaxLength(int length) { max_length_ = length; }
+  // A text longer than the new limit is cut to it.
+  void SetMaxLength(int length);
 
   // The user typed, pasted, cut or deleted: the whole new text (cut to MaxLength).
   void UserChangedText(const AnsiString& text);
@@ -223,7 +238,8 @@ class TEdit : public TControl {
   int max_length_ = 0;
 };
 
-// A whole number between MinValue and MaxValue, typed or stepped.
+// A whole number between MinValue and MaxValue, typed or stepped. The field shows the text
+// alone: the limits and the increment act through the rules below.
 class TSpinEdit : public TEdit {
  public:
   TSpinEdit(TComponent* owner, AnsiString name);
@@ -303,11 +319,11 @@ class TMemo : public TControl {
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool read_only);
   TScrollStyle ScrollBars() const { return scroll_bars_; }
-  void SetScrollBars(TScrollStyle bars) { scroll_bars_ = bars; }
+  void SetScrollBars(TScrollStyle bars);
   bool WordWrap() const { return word_wrap_; }
-  void SetWordWrap(bool wrap) { word_wrap_ = wrap; }
+  void SetWordWrap(bool wrap);
   bool Bordered() const { return bordered_; }
-  void SetBordered(bool bordered) { bordered_ = bordered; }
+  void SetBordered(bool bordered);
 
   // The user edited the text of an editable memo: the whole text, lines split at "\n".
   void UserChangedText(const AnsiString& text);
@@ -326,7 +342,7 @@ class TButton : public TControl {
   const AnsiString& Caption() const { return caption_; }
   void SetCaption(const AnsiString& caption);
   bool Default() const { return default_; }
-  void SetDefault(bool is_default) { default_ = is_default; }
+  void SetDefault(bool is_default);
   // Runs OnClick through the application's Dispatch (does nothing while the button is not showing).
   void Click();
 
@@ -354,7 +370,7 @@ class TImage : public TControl {
   const AnsiString& Picture() const { return picture_; }
   void SetPicture(const AnsiString& resource);
   bool Stretch() const { return stretch_; }
-  void SetStretch(bool stretch) { stretch_ = stretch; }
+  void SetStretch(bool stretch);
 
  private:
   AnsiString picture_;
@@ -401,7 +417,7 @@ class TStatusBar : public TControl {
   const AnsiString& PanelText() const { return text_; }
   void SetPanelText(const AnsiString& text);
   TAlignment PanelAlignment() const { return alignment_; }
-  void SetPanelAlignment(TAlignment alignment) { alignment_ = alignment; }
+  void SetPanelAlignment(TAlignment alignment);
 
  private:
   AnsiString text_;
@@ -421,13 +437,15 @@ class TForm : public TControl {
   int ClientHeight() const { return Height(); }
   void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
   TFormBorderStyle BorderStyle() const { return border_style_; }
-  void SetBorderStyle(TFormBorderStyle style) { border_style_ = style; }
+  void SetBorderStyle(TFormBorderStyle style);
   bool MaximizeButton() const { return maximize_button_; }
-  void SetMaximizeButton(bool shown) { maximize_button_ = shown; }
+  void SetMaximizeButton(bool shown);
+  // Where the window opens; changed while it is shown, the window goes there at once.
   TPosition Position() const { return position_; }
-  void SetPosition(TPosition position) { position_ = position; }
+  void SetPosition(TPosition position);
+  // A picture by resource name, as TImage takes it.
   const AnsiString& Icon() const { return icon_; }
-  void SetIcon(const AnsiString& resource) { icon_ = resource; }
+  void SetIcon(const AnsiString& resource);
 
   bool Showing() const override { return Visible(); }
 

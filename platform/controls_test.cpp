@@ -34,6 +34,9 @@ struct PagedForm : TForm {
     bn_partner.SetDefault(true);
     misc_text.SetParent(&misc);
     bn_misc.SetParent(&misc);
+    number.SetParent(&main);
+    picture.SetParent(&main);
+    status.SetParent(this);
 
     doit.OnClick = [this] { ++doit_clicks; };
     bn_partner.OnClick = [this] { ++partner_clicks; };
@@ -55,6 +58,9 @@ struct PagedForm : TForm {
   TButton bn_partner{this, "bnPartner"};
   TEdit misc_text{this, "edMisc"};
   TButton bn_misc{this, "bnMisc"};
+  TStaticText number{this, "stPath"};
+  TImage picture{this, "Image1"};
+  TStatusBar status{this, "sbMessage"};
   int doit_clicks = 0, partner_clicks = 0, misc_clicks = 0;
 };
 
@@ -611,6 +617,35 @@ TEST_F(ControlsTest, APeerGetsTheWholeStateOnAttachAndEachChangeAfter) {
        [](PagedForm& f) { f.pages.UserSelectPage(&f.misc); }, TProperty::ActivePage},
       {"form caption", [](PagedForm& f) -> TControl& { return f; },
        [](PagedForm& f) { f.SetCaption("Title"); }, TProperty::Caption},
+      {"tab stop", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetTabStop(false); }, TProperty::TabStop},
+      {"max length", [](PagedForm& f) -> TControl& { return f.name; },
+       [](PagedForm& f) { f.name.SetMaxLength(3); }, TProperty::MaxLength},
+      {"label alignment", [](PagedForm& f) -> TControl& { return f.number; },
+       [](PagedForm& f) { f.number.SetAlignment(TAlignment::RightJustify); }, TProperty::Alignment},
+      {"static text border", [](PagedForm& f) -> TControl& { return f.number; },
+       [](PagedForm& f) { f.number.SetBorderStyle(TStaticBorderStyle::Single); },
+       TProperty::Border},
+      {"memo scroll bars", [](PagedForm& f) -> TControl& { return f.notes; },
+       [](PagedForm& f) { f.notes.SetScrollBars(TScrollStyle::Both); }, TProperty::ScrollBars},
+      {"memo word wrap", [](PagedForm& f) -> TControl& { return f.notes; },
+       [](PagedForm& f) { f.notes.SetWordWrap(false); }, TProperty::WordWrap},
+      {"memo border", [](PagedForm& f) -> TControl& { return f.notes; },
+       [](PagedForm& f) { f.notes.SetBordered(false); }, TProperty::Border},
+      {"default button", [](PagedForm& f) -> TControl& { return f.doit; },
+       [](PagedForm& f) { f.doit.SetDefault(false); }, TProperty::Default},
+      {"stretch", [](PagedForm& f) -> TControl& { return f.picture; },
+       [](PagedForm& f) { f.picture.SetStretch(true); }, TProperty::Stretch},
+      {"panel alignment", [](PagedForm& f) -> TControl& { return f.status; },
+       [](PagedForm& f) { f.status.SetPanelAlignment(TAlignment::Center); }, TProperty::Alignment},
+      {"form border style", [](PagedForm& f) -> TControl& { return f; },
+       [](PagedForm& f) { f.SetBorderStyle(TFormBorderStyle::Single); }, TProperty::Border},
+      {"maximize button", [](PagedForm& f) -> TControl& { return f; },
+       [](PagedForm& f) { f.SetMaximizeButton(false); }, TProperty::BorderIcons},
+      {"position", [](PagedForm& f) -> TControl& { return f; },
+       [](PagedForm& f) { f.SetPosition(TPosition::DesktopCenter); }, TProperty::Position},
+      {"icon", [](PagedForm& f) -> TControl& { return f; },
+       [](PagedForm& f) { f.SetIcon(":/assets/icon.svg"); }, TProperty::Icon},
   };
   for (const Case& c : cases) {
     PagedForm form;

@@ -209,6 +209,9 @@ TEST_F(SpinEditTest, TextIsCutToMaxLength) {
   EXPECT_EQ(form.year.Text(), "2020");
   form.name.UserChangedText("a long name without any limit");
   EXPECT_EQ(form.name.Text(), "a long name without any limit");
+  // A limit set below the text cuts it, as the field can show no more.
+  form.name.SetMaxLength(6);
+  EXPECT_EQ(form.name.Text(), "a long");
 
   // The widget holds a character more than the field keeps, though the kept text is unchanged:
   // the peer must hear of it all the same.

@@ -5,12 +5,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 namespace {
 
 // The density the layout was made at.
 constexpr double kLayoutDpi = 120.0;
+
+// A caption longer than this is no heading or number that comes back; it is measured each time
+// rather than held.
+constexpr std::size_t kLongestKeptCaption = 256;
 
 bool Installed(const QString& family) {
   return QFontDatabase::families().contains(family);
@@ -41,6 +46,17 @@ QFont MappedFont(const TFont& font, double scale, double dpi) {
   }
   qfont.setBold(font.Bold);
   return qfont;
+}
+
+// The size of a text in the layout's pixels, as a label shows it in the font.
+TSize MeasureShaped(const AnsiString& text, const QFont& font, double scale) {
+  const QFontMetrics metrics(font);
+  // An empty caption keeps the height of a line, as a blank would.
+  const QString shown = text.empty() ? QStringLiteral(" ") : ToQ(text);
+  const QSize size =
+      metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, shown).size();
+  return TSize{static_cast<int>(std::ceil(size.width() / scale)),
+               static_cast<int>(std::ceil(size.height() / scale))};
 }
 
 }  // namespace
@@ -91,16 +107,20 @@ QRect QtLook::Rect(int left, int top, int width, int height) const {
   return QRect(x, y, Px(left + width) - x, Px(top + height) - y);
 }
 
+std::size_t QtLook::MeasureKeyHash::operator()(const MeasureKey& key) const {
+  std::size_t hash = std::hash<AnsiString>()(key.text);
+  for (const std::size_t part :
+       {std::hash<AnsiString>()(key.face), static_cast<std::size_t>(key.height) * 2 + key.bold}) {
+    hash ^= part + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+  }
+  return hash;
+}
+
 TSize QtLook::Measure(const AnsiString& text, const TFont& font) const {
+  if (text.size() > kLongestKeptCaption) return MeasureShaped(text, Font(font), scale_);
   MeasureKey key{text, font.Name, font.Height, font.Bold};
-  if (const auto it = measured_.find(key); it != measured_.end()) return it->second;
-  const QFontMetrics metrics(Font(font));
-  // An empty caption keeps the height of a line, as a blank would.
-  const QString shown = text.empty() ? QStringLiteral(" ") : ToQ(text);
-  const QSize size =
-      metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, shown).size();
-  const TSize measured{static_cast<int>(std::ceil(size.width() / scale_)),
-                       static_cast<int>(std::ceil(size.height() / scale_))};
-  measured_.emplace(std::move(key), measured);
+  if (const TSize* size = measured_.Find(key)) return *size;
+  const TSize measured = MeasureShaped(text, Font(font), scale_);
+  measured_.Insert(std::move(key), measured);
   return measured;
 }

@@ -6,10 +6,10 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
-#include <map>
-#include <tuple>
+#include <cstddef>
 
 #include "platform/controls.h"
+#include "platform/qt/lru_cache.h"
 
 // Windows-1251 text of the model to and from the toolkit's Unicode.
 QString ToQ(const AnsiString& text);
@@ -35,10 +35,21 @@ class QtLook {
   TSize Measure(const AnsiString& text, const TFont& font) const;
 
  private:
-  using MeasureKey = std::tuple<AnsiString, AnsiString, int, bool>;  // text, face, height, bold
+  struct MeasureKey {
+    AnsiString text;
+    AnsiString face;
+    int height;
+    bool bold;
+    bool operator==(const MeasureKey&) const = default;
+  };
+  struct MeasureKeyHash {
+    std::size_t operator()(const MeasureKey& key) const;
+  };
 
   double dpi_ = 96.0;  // the screen's logical density, at which point sizes become pixels
   double scale_ = 1.0;
   // Most captions are measured again and again (digits, fixed headings): shaping costs time.
-  mutable std::map<MeasureKey, TSize> measured_;
+  // The window shows a few hundred captions at a time; those not measured for long (a label
+  // shrunk through many heights, texts typed on the way) make room for new ones.
+  mutable LruCache<MeasureKey, TSize, MeasureKeyHash> measured_{1024};
 };

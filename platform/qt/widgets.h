@@ -1,5 +1,7 @@
 #pragma once
-// The two widgets that Qt has no ready equivalent of.
+// The two widgets that Qt has no ready equivalent of. They are what the widgetset hands out for
+// a spin edit and an image, so they carry their own meta-object: a caller tells them apart with
+// qobject_cast, and a style sheet can select them by class.
 
 #include <QByteArray>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 
 // A text field with two small spin buttons at its right edge; the field takes the focus.
 class SpinField : public QWidget {
+  Q_OBJECT
+
  public:
   explicit SpinField(QWidget* parent);
   QLineEdit* Edit() const { return edit_; }
@@ -28,6 +32,8 @@ class SpinField : public QWidget {
 // Paints a vector picture into a rectangle of its own, with no background. The parts of the
 // picture marked for crisp edges are drawn on whole device pixels.
 class PictureWidget : public QWidget {
+  Q_OBJECT
+
  public:
   explicit PictureWidget(QWidget* parent);
   // Returns false when the picture cannot be read.

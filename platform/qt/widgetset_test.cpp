@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,14 +24,33 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/exceptions.h"
 #include "platform/qt/look.h"
+#include "platform/qt/lru_cache.h"
+#include "platform/qt/widgets.h"
 
 namespace {
+
+// A picture of a red block, 50 by 20.
+const QString& RedBlock() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString file_path = dir.filePath("block.svg");
+    QFile file(file_path);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20">)"
+                 R"(<rect width="50" height="20" fill="#ff0000"/></svg>)");
+    }
+    return file_path;
+  }();
+  return path;
+}
 
 // Two pages with a default button each, and the kinds of controls that the keyboard rules
 // touch: a plain field, a day field, a list and an editable memo on the first page; a day
@@ -75,6 +97,18 @@ struct TinyForm : TForm {
     other.SetDefault(true);
     other.SetTabOrder(2);
 
+    // The kinds that show and take no keys: a number in a bevel, a picture, a plain panel and a
+    // group box, and the status bar below the pages.
+    Place(number, first, 120, 10, 0, 0);
+    number.SetCaption("7");
+    Place(picture, first, 200, 150, 120, 90);
+    picture.SetStretch(true);
+    Place(panel, first, 330, 150, 50, 50);
+    Place(box, second, 200, 30, 150, 100);
+    box.SetCaption("Box");
+    Place(status, *this, 0, 280, 400, 20);
+    status.SetPanelText("Ready");
+
     go.OnClick = [this] {
       ++go_clicks;
       seen_day = day.Value();
@@ -103,6 +137,11 @@ struct TinyForm : TForm {
   TSpinEdit partner_day{this, "partner_day"};
   TEdit partner{this, "partner"};
   TButton other{this, "other"};
+  TStaticText number{this, "number"};
+  TImage picture{this, "picture"};
+  TControl panel{this, "panel"};
+  TGroupBox box{this, "box"};
+  TStatusBar status{this, "status"};
 
   int go_clicks = 0, other_clicks = 0, list_changes = 0;
   int seen_day = 0, seen_partner_day = 0;
@@ -464,20 +503,12 @@ TEST_F(WidgetsetTest, ErrorBoxHasTheTitleTheErrorIconAndOneOkButton) {
 }
 
 TEST_F(WidgetsetTest, PictureAtItsOwnSizeOrStretched) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("block.svg");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20">)"
-             R"(<rect width="50" height="20" fill="#ff0000"/></svg>)");
-  file.close();
-
   TinyForm other;
   TImage own(&other, "own"), stretched(&other, "stretched");
   for (TImage* i : {&own, &stretched}) {
     i->SetParent(&other.first);
     i->SetBounds(200, 150, 120, 90);
-    i->SetPicture(FromQ(path));
+    i->SetPicture(FromQ(RedBlock()));
   }
   stretched.SetStretch(true);
   widgetset.Realize(other);
@@ -488,6 +519,270 @@ TEST_F(WidgetsetTest, PictureAtItsOwnSizeOrStretched) {
   const QImage shot = widgetset.WidgetOf(stretched)->grab().toImage();
   EXPECT_EQ(shot.pixelColor(110, 80), QColor(255, 0, 0));
 }
+
+// ---- Every property reaches its widget once the window is shown ----
+
+// The shown window of a test form, and the widgets that show its controls.
+struct Shown {
+  QtWidgetset& widgetset;
+  TinyForm& form;
+
+  template <typename W>
+  W* Widget(const TControl& control) const {
+    return qobject_cast<W*>(widgetset.WidgetOf(control));
+  }
+  QWidget* Window() const { return widgetset.WidgetOf(form); }
+  QTabBar* Tabs() const { return Widget<QTabWidget>(form.pages)->tabBar(); }
+  QLineEdit* Field(const TSpinEdit& spin) const { return Widget<SpinField>(spin)->Edit(); }
+  QLabel* Panel() const { return Widget<QStatusBar>(form.status)->findChild<QLabel*>(); }
+  // The colour at the top left corner of a widget, as it draws itself.
+  static QColor Corner(QWidget* widget) { return widget->grab().toImage().pixelColor(0, 0); }
+  // From now on the widgets of the page draw the rule of a style sheet.
+  void Style(const TTabSheet& page, const char* rule) const {
+    widgetset.WidgetOf(page)->setStyleSheet(QString::fromUtf8(rule));
+  }
+};
+
+const QColor kSilver(192, 192, 192);
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+struct PropertyCase {
+  const char* name;
+  void (*set)(const Shown&);
+  void (*check)(const Shown&);
+};
+
+const PropertyCase kPropertyCases[] = {
+    // Every control
+    {"Bounds", [](const Shown& s) { s.form.go.SetBounds(20, 160, 90, 28); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QPushButton>(s.form.go)->geometry(), QRect(20, 160, 90, 28));
+     }},
+    {"Visible", [](const Shown& s) { s.form.label.SetVisible(false); },
+     [](const Shown& s) { EXPECT_FALSE(s.Widget<QLabel>(s.form.label)->isVisible()); }},
+    {"Font", [](const Shown& s) { s.form.name.SetFont(MakeFont("Arial", 20, true)); },
+     [](const Shown& s) {
+       const QFont font = s.Widget<QLineEdit>(s.form.name)->font();
+       EXPECT_EQ(font.pixelSize(), 20);
+       EXPECT_TRUE(font.bold());
+     }},
+    {"FontColorOfAnEdit", [](const Shown& s) { s.form.name.SetFontColor(clNavy); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QLineEdit>(s.form.name)->palette().color(QPalette::Text), kNavy);
+     }},
+    {"FontColorOfThePageControl", [](const Shown& s) { s.form.pages.SetFontColor(clNavy); },
+     [](const Shown& s) { EXPECT_EQ(s.Tabs()->palette().color(QPalette::WindowText), kNavy); }},
+    {"ColorOfAnEdit", [](const Shown& s) { s.form.name.SetColor(clSilver); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QLineEdit>(s.form.name)->palette().color(QPalette::Base), kSilver);
+     }},
+    {"ColorOfAButton", [](const Shown& s) { s.form.go.SetColor(clSilver); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QPushButton>(s.form.go)->palette().color(QPalette::Button), kSilver);
+     }},
+    {"ColorOfAList", [](const Shown& s) { s.form.list.SetColor(clSilver); },
+     [](const Shown& s) {
+       const QPalette palette = s.Widget<QComboBox>(s.form.list)->palette();
+       EXPECT_EQ(palette.color(QPalette::Button), kSilver);
+       EXPECT_EQ(palette.color(QPalette::Base), kSilver);
+     }},
+    {"ColorOfThePageControl", [](const Shown& s) { s.form.pages.SetColor(clSilver); },
+     [](const Shown& s) { EXPECT_EQ(Shown::Corner(s.widgetset.WidgetOf(s.form.first)), kSilver); }},
+    {"ColorOfAPicture", [](const Shown& s) { s.form.picture.SetColor(clSilver); },
+     [](const Shown& s) {
+       EXPECT_EQ(Shown::Corner(s.widgetset.WidgetOf(s.form.picture)), kSilver);
+     }},
+    {"ColorOfAPanel", [](const Shown& s) { s.form.panel.SetColor(clSilver); },
+     [](const Shown& s) { EXPECT_EQ(Shown::Corner(s.widgetset.WidgetOf(s.form.panel)), kSilver); }},
+    {"ColorOfTheStatusBar", [](const Shown& s) { s.form.status.SetColor(clSilver); },
+     [](const Shown& s) {
+       EXPECT_EQ(Shown::Corner(s.widgetset.WidgetOf(s.form.status)), kSilver);
+     }},
+    {"TabStopOfAnEdit", [](const Shown& s) { s.form.name.SetTabStop(false); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QLineEdit>(s.form.name)->focusPolicy(), Qt::ClickFocus);
+     }},
+    {"TabStopOfASpinEdit", [](const Shown& s) { s.form.day.SetTabStop(false); },
+     [](const Shown& s) { EXPECT_EQ(s.Field(s.form.day)->focusPolicy(), Qt::ClickFocus); }},
+    {"TabStopOfAList", [](const Shown& s) { s.form.list.SetTabStop(false); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QComboBox>(s.form.list)->focusPolicy(), Qt::ClickFocus);
+     }},
+    {"TabStopOfAMemo", [](const Shown& s) { s.form.notes.SetTabStop(false); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QPlainTextEdit>(s.form.notes)->focusPolicy(), Qt::ClickFocus);
+     }},
+    {"TabStopOfAButton", [](const Shown& s) { s.form.go.SetTabStop(false); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QPushButton>(s.form.go)->focusPolicy(), Qt::ClickFocus);
+     }},
+    {"TabStopOfThePageControl", [](const Shown& s) { s.form.pages.SetTabStop(false); },
+     [](const Shown& s) { EXPECT_EQ(s.Tabs()->focusPolicy(), Qt::ClickFocus); }},
+    // Labels and static texts
+    {"LabelCaption", [](const Shown& s) { s.form.label.SetCaption("Path:"); },
+     [](const Shown& s) { EXPECT_EQ(s.Widget<QLabel>(s.form.label)->text(), "Path:"); }},
+    {"LabelAlignment", [](const Shown& s) { s.form.label.SetAlignment(TAlignment::RightJustify); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QLabel>(s.form.label)->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+     }},
+    {"StaticTextAlignment",
+     [](const Shown& s) { s.form.number.SetAlignment(TAlignment::LeftJustify); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QLabel>(s.form.number)->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
+     }},
+    {"StaticTextBorder",
+     [](const Shown& s) {
+       s.Style(s.form.first, R"(QLabel[bevel="single"] { border: 2px solid #ff0000; })");
+       s.form.number.SetBorderStyle(TStaticBorderStyle::Single);
+     },
+     [](const Shown& s) {
+       auto* number = s.Widget<QLabel>(s.form.number);
+       EXPECT_EQ(number->frameShape(), QFrame::Box);
+       EXPECT_EQ(Shown::Corner(number), kRed);  // the style sheet draws the new bevel
+     }},
+    // Edits and spin edits
+    {"EditText", [](const Shown& s) { s.form.name.SetText("Anna"); },
+     [](const Shown& s) { EXPECT_EQ(s.Widget<QLineEdit>(s.form.name)->text(), "Anna"); }},
+    {"EditMaxLength",
+     [](const Shown& s) {
+       s.form.name.SetText("Anastasia");
+       s.form.name.SetMaxLength(4);
+     },
+     [](const Shown& s) {
+       auto* line = s.Widget<QLineEdit>(s.form.name);
+       EXPECT_EQ(line->maxLength(), 4);
+       EXPECT_EQ(line->text(), "Anas");
+       EXPECT_EQ(s.form.name.Text(), "Anas");
+     }},
+    {"SpinEditValue", [](const Shown& s) { s.form.day.SetValue(7); },
+     [](const Shown& s) { EXPECT_EQ(s.Field(s.form.day)->text(), "7"); }},
+    {"SpinEditMaxLength", [](const Shown& s) { s.form.day.SetMaxLength(1); },
+     [](const Shown& s) { EXPECT_EQ(s.Field(s.form.day)->maxLength(), 1); }},
+    // Lists
+    {"ListItems",
+     [](const Shown& s) {
+       s.form.list.SetItems({"Apr", "May"});
+     },
+     [](const Shown& s) { EXPECT_EQ(s.Widget<QComboBox>(s.form.list)->itemText(1), "May"); }},
+    {"ListItemIndex", [](const Shown& s) { s.form.list.SetItemIndex(2); },
+     [](const Shown& s) { EXPECT_EQ(s.Widget<QComboBox>(s.form.list)->currentText(), "Mar"); }},
+    // Memos
+    {"MemoLines",
+     [](const Shown& s) {
+       s.form.notes.Lines().Assign({"one", "two"});
+     },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QPlainTextEdit>(s.form.notes)->toPlainText(), "one\ntwo");
+     }},
+    {"MemoReadOnly", [](const Shown& s) { s.form.notes.SetReadOnly(true); },
+     [](const Shown& s) { EXPECT_TRUE(s.Widget<QPlainTextEdit>(s.form.notes)->isReadOnly()); }},
+    {"MemoScrollBars", [](const Shown& s) { s.form.notes.SetScrollBars(TScrollStyle::Both); },
+     [](const Shown& s) {
+       auto* memo = s.Widget<QPlainTextEdit>(s.form.notes);
+       EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+       EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+     }},
+    {"MemoWordWrap", [](const Shown& s) { s.form.notes.SetWordWrap(false); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QPlainTextEdit>(s.form.notes)->lineWrapMode(), QPlainTextEdit::NoWrap);
+     }},
+    {"MemoBorder",
+     [](const Shown& s) {
+       s.Style(s.form.first, R"(QPlainTextEdit[bordered="false"] { border: 2px solid #ff0000; })");
+       s.form.notes.SetBordered(false);
+     },
+     [](const Shown& s) { EXPECT_EQ(Shown::Corner(s.widgetset.WidgetOf(s.form.notes)), kRed); }},
+    // Buttons
+    {"ButtonCaption", [](const Shown& s) { s.form.go.SetCaption("Run"); },
+     [](const Shown& s) { EXPECT_EQ(s.Widget<QPushButton>(s.form.go)->text(), "Run"); }},
+    {"ButtonDefault", [](const Shown& s) { s.form.go.SetDefault(false); },
+     [](const Shown& s) { EXPECT_FALSE(s.Widget<QPushButton>(s.form.go)->isDefault()); }},
+    // Containers
+    {"GroupBoxCaption", [](const Shown& s) { s.form.box.SetCaption("Frame"); },
+     [](const Shown& s) { EXPECT_EQ(s.Widget<QGroupBox>(s.form.box)->title(), "Frame"); }},
+    {"SheetCaption", [](const Shown& s) { s.form.first.SetCaption("Main"); },
+     [](const Shown& s) { EXPECT_EQ(s.Tabs()->tabText(0), "Main"); }},
+    {"SheetVisible", [](const Shown& s) { s.form.second.SetVisible(false); },
+     [](const Shown& s) { EXPECT_FALSE(s.Tabs()->isTabVisible(1)); }},
+    {"ActivePage", [](const Shown& s) { s.form.pages.SetActivePage(&s.form.second); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Widget<QTabWidget>(s.form.pages)->currentWidget(),
+                 s.widgetset.WidgetOf(s.form.second));
+     }},
+    // Pictures
+    {"Picture", [](const Shown& s) { s.form.picture.SetPicture(FromQ(RedBlock())); },
+     [](const Shown& s) {
+       const QImage shot = s.widgetset.WidgetOf(s.form.picture)->grab().toImage();
+       EXPECT_EQ(shot.pixelColor(110, 80), kRed);  // stretched over the whole control
+     }},
+    {"PictureStretch",
+     [](const Shown& s) {
+       s.form.picture.SetPicture(FromQ(RedBlock()));
+       s.form.picture.SetStretch(false);
+     },
+     [](const Shown& s) {
+       EXPECT_EQ(s.widgetset.WidgetOf(s.form.picture)->size(), QSize(50, 20));
+       EXPECT_EQ(s.form.picture.Width(), 50);
+     }},
+    // The status bar
+    {"PanelText", [](const Shown& s) { s.form.status.SetPanelText("Done"); },
+     [](const Shown& s) { EXPECT_EQ(s.Panel()->text(), "Done"); }},
+    {"PanelAlignment",
+     [](const Shown& s) { s.form.status.SetPanelAlignment(TAlignment::RightJustify); },
+     [](const Shown& s) {
+       EXPECT_EQ(s.Panel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+     }},
+    // The form
+    {"FormCaption", [](const Shown& s) { s.form.SetCaption("Big"); },
+     [](const Shown& s) { EXPECT_EQ(s.Window()->windowTitle(), "Big"); }},
+    {"FormClientSize", [](const Shown& s) { s.form.SetClientSize(420, 310); },
+     [](const Shown& s) { EXPECT_EQ(s.Window()->size(), QSize(420, 310)); }},
+    {"FormPlace", [](const Shown& s) { s.form.SetBounds(30, 40, 400, 300); },
+     [](const Shown& s) { EXPECT_EQ(s.Window()->pos(), QPoint(30, 40)); }},
+    {"FormBorderStyle", [](const Shown& s) { s.form.SetBorderStyle(TFormBorderStyle::Sizeable); },
+     [](const Shown& s) {
+       EXPECT_NE(s.Window()->minimumSize(), s.Window()->maximumSize());
+       EXPECT_EQ(s.Window()->size(), QSize(400, 300));
+     }},
+    {"FormMaximizeButton", [](const Shown& s) { s.form.SetMaximizeButton(true); },
+     [](const Shown& s) {
+       EXPECT_TRUE(s.Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+       EXPECT_TRUE(s.Window()->isVisible());
+     }},
+    {"FormPosition", [](const Shown& s) { s.form.SetPosition(TPosition::DesktopCenter); },
+     [](const Shown& s) {
+       QWidget* window = s.Window();
+       EXPECT_EQ(window->frameGeometry().center(), window->screen()->availableGeometry().center());
+     }},
+    {"FormIcon", [](const Shown& s) { s.form.SetIcon(FromQ(RedBlock())); },
+     [](const Shown& s) { EXPECT_FALSE(s.Window()->windowIcon().isNull()); }},
+    {"FormHidden", [](const Shown& s) { s.form.SetVisible(false); },
+     [](const Shown& s) { EXPECT_FALSE(s.Window()->isVisible()); }},
+    {"FormShownAgain",
+     [](const Shown& s) {
+       s.form.SetVisible(false);
+       s.form.SetVisible(true);
+     },
+     [](const Shown& s) { EXPECT_TRUE(s.Window()->isVisible()); }},
+};
+
+void PrintTo(const PropertyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PropertyTest : public WidgetsetTest, public ::testing::WithParamInterface<PropertyCase> {};
+
+TEST_P(PropertyTest, SetOnceTheWindowIsShownReachesTheWidget) {
+  const Shown shown{widgetset, form};
+  GetParam().set(shown);
+  GetParam().check(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PropertyTest, ::testing::ValuesIn(kPropertyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WidgetsetScaleTest, LayoutAndFontsGrowWithTheScale) {
   QtWidgetset widgetset(1.5);
@@ -536,6 +831,33 @@ TEST(WidgetsetLocaleTest, DayFieldTakesTheDecimalSeparatorOfTheUsersLocale) {
   QTest::keyClicks(line, ".");
   EXPECT_EQ(form.day.Text(), ",");
   EXPECT_EQ(beeps, 1);
+}
+
+// A control of a class that no peer shows is refused when its form is realised, before any
+// widget is made, rather than shown as the class it derives from.
+TEST(WidgetsetKindsTest, AControlOfAKindWithoutAPeerIsRefused) {
+  struct ToggleButton : TButton {
+    using TButton::TButton;
+  };
+  QtWidgetset widgetset(1.0);
+  TinyForm form;
+  ToggleButton toggle(&form, "toggle");
+  toggle.SetParent(&form.second);  // on a page whose widgets are made only when it is shown
+  EXPECT_THROW(widgetset.Realize(form), std::logic_error);
+  EXPECT_EQ(widgetset.WidgetOf(form), nullptr);
+}
+
+TEST(LruCacheTest, KeepsWhatWasUsedLastWithinItsCapacity) {
+  LruCache<std::string, int> cache(2);
+  cache.Insert("digit", 1);
+  cache.Insert("heading", 2);
+  ASSERT_NE(cache.Find("digit"), nullptr);  // used again: now the newest
+  cache.Insert("typed", 3);
+  EXPECT_EQ(cache.Size(), 2u);
+  EXPECT_EQ(cache.Find("heading"), nullptr);
+  ASSERT_NE(cache.Find("digit"), nullptr);
+  EXPECT_EQ(*cache.Find("digit"), 1);
+  EXPECT_EQ(*cache.Find("typed"), 3);
 }
 
 TEST(WidgetsetLifetimeTest, EitherMayGoFirst) {
