@@ -115,4 +115,26 @@ TEST_F(LongInputTest, MiscSumsAFullLengthText) {
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(U(f.lMisc[k].Caption()), counts[k - 1]) << k;
 }
 
+// A character adds at most 9, so a sum past 32 bits takes 477 million of them. The field is given
+// them once, as its own bytes: no UTF-8 literal, and no copy but the field's and the trimmed one.
+TEST_F(LongInputTest, MiscSumsPastThirtyTwoBits) {
+  TMainForm& f = Start();
+  f.pcPages.UserSelectPage(&f.tsMisc);
+  constexpr std::size_t kNines = 477'218'589;
+  {
+    // 4 + 9 * 477218589 = 4294967305, that is 2^32 + 9: digit sums 49, 13, 4, with the karmic
+    // number 13. Cut to 32 bits the sum would be 9, with none.
+    AnsiString text(kNines + 1, '9');
+    text.front() = '4';
+    f.SetFocusedControl(&f.edMisc);
+    f.edMisc.UserChangedText(text);
+  }
+  Click(f.bnMisc);
+
+  EXPECT_EQ(U(f.lSumma.Caption()), "Сумма: 4");
+  EXPECT_EQ(U(f.lKarma.Caption()), "Кармическое Число: 13");
+  const std::vector<std::string> counts = {"0", "0", "0", "1", "0", "0", "0", "0", "477218589"};
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(U(f.lMisc[k].Caption()), counts[k - 1]) << k;
+}
+
 }  // namespace
