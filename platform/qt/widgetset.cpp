@@ -32,12 +32,6 @@ QString ScaledStyleSheet(const QString& sheet, double scale) {
   return scaled + sheet.mid(from);
 }
 
-// Where a window of the given outer size stands centred on its desktop.
-QPoint CentredOn(const QRect& desktop, const QSize& outer) {
-  return desktop.topLeft() +
-         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
-}
-
 // The window manager puts its frame round a window only once the window is shown; from then on
 // the frame is known, and the window is centred again with it, once.
 class CentreWithFrame : public QObject {
@@ -59,6 +53,11 @@ class CentreWithFrame : public QObject {
 };
 
 }  // namespace
+
+QPoint CentredOn(const QRect& desktop, const QSize& outer) {
+  return desktop.topLeft() +
+         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
+}
 
 QtWidgetset::QtWidgetset(double scale) {
   look_ = std::make_unique<QtLook>(scale);

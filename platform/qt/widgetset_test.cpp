@@ -537,6 +537,29 @@ TEST(WidgetsetScaleTest, LayoutAndFontsGrowWithTheScale) {
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
 }
 
+TEST(CentringTest, TheOuterEdgeOfTheWindowStandsInTheMiddleOfTheDesktop) {
+  struct Case {
+    const char* what;
+    QRect desktop;  // left, top, width, height
+    QSize outer;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"even room both ways", {0, 0, 1920, 1080}, {680, 380}, {620, 350}},
+      {"not yet framed: the client area alone", {0, 0, 1920, 1080}, {681, 381}, {619, 349}},
+      {"framed: a title bar of 30 and borders of 1", {0, 0, 1920, 1080}, {683, 412}, {618, 334}},
+      {"an odd desktop", {0, 0, 1365, 767}, {680, 380}, {342, 193}},
+      {"right of another desktop, under a panel", {1920, 24, 1280, 1000}, {683, 411}, {2218, 318}},
+      {"left of and above another desktop", {-1280, -1024, 1280, 1024}, {681, 381}, {-981, -703}},
+      {"as large as the desktop", {0, 0, 800, 600}, {800, 600}, {0, 0}},
+      {"larger than the desktop: it overhangs evenly", {0, 0, 800, 600}, {1366, 790}, {-283, -95}},
+      {"larger by an odd amount", {100, 50, 800, 600}, {1367, 791}, {-183, -45}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentredOn(c.desktop, c.outer), c.expected) << c.what;
+  }
+}
+
 TEST(WidgetsetBeepTest, TheSystemBeepTakesOverFromWhateverWasThere) {
   // Offscreen, Qt's beep is silent; what shows is that the handler installed before is left out.
   int counted = 0;
