@@ -80,9 +80,11 @@ void BM_bnDoitClick_LongNames(benchmark::State& state) {
       [&] { f.bnDoitClick(); });
 }
 
+// The person's names are long as well: the comparison reads them to see whether they are blank.
 void BM_bnPartnerClick_LongNames(benchmark::State& state) {
   TMainForm& f = Window();
   EnterPerson(f, kPeople[0]);
+  EnterLongNames(f.edFirst, f.edMiddle, f.edLast, 0);
   f.bnDoitClick();
   TimeRuns(
       state,
