@@ -272,6 +272,35 @@ TEST_F(WindowQtTest, TabAndShiftTabGoRoundTheTabStripAndThePageAlike) {
   }
 }
 
+// With the focus on the window itself and on no control of it, the round begins at one end: Tab
+// at the tab strip, Shift+Tab at the last stop of the page on view.
+TEST_F(WindowQtTest, FromTheWindowItselfTabBeginsAtTheStripAndShiftTabAtTheLastStop) {
+  TMainForm& form = Start();
+  QTabBar* strip = Widget<QTabWidget>(form.pcPages)->tabBar();
+  struct Case {
+    TTabSheet& page;
+    bool forward;
+    const TControl& stop;
+  };
+  const Case cases[] = {
+      {form.tsNucleus, true, form.pcPages},  {form.tsNucleus, false, form.bnDoit},
+      {form.tsSynastry, true, form.pcPages}, {form.tsSynastry, false, form.meResult},
+      {form.tsMisc, false, form.bnMisc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stop.Name() + (c.forward ? " after Tab" : " after Shift+Tab"));
+    form.pcPages.UserSelectPage(&c.page);
+    Window()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Window());
+    ASSERT_EQ(form.FocusedControl(), &form);
+    QTest::keyClick(Window(), c.forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                    c.forward ? Qt::NoModifier : Qt::ShiftModifier);
+    EXPECT_EQ(form.FocusedControl(), &c.stop);
+    QWidget* shown = &c.stop == &form.pcPages ? strip : Widget<QWidget>(c.stop);
+    EXPECT_EQ(QApplication::focusWidget(), shown);
+  }
+}
+
 TEST_F(WindowQtTest, ATabClickGivesTheStripTheFocusAndArrowsTurnThePages) {
   TMainForm& form = Start();
   auto* pages = Widget<QTabWidget>(form.pcPages);

@@ -48,7 +48,8 @@ void BM_bnMiscClick(benchmark::State& state) {
       state, [&](int i) { f.edMisc.SetText(FromUtf8(kMiscTexts[i])); }, [&] { f.bnMiscClick(); });
 }
 
-// Texts of 32,767 characters, the most that a classic edit control holds, two of each.
+// Texts of 32,767 characters, the most that a classic edit control holds, two of each; the
+// first of each pair is the one whose results window/long_input_test.cpp checks.
 constexpr int kLong = 32767;
 
 AnsiString Repeat(const char* utf8, int times) {
@@ -59,7 +60,7 @@ AnsiString Repeat(const char* utf8, int times) {
 
 const std::array<std::array<AnsiString, 3>, 2>& LongNames() {
   static const std::array<std::array<AnsiString, 3>, 2> names = {{
-      {Repeat("Я", kLong), Repeat("Ж", kLong), Repeat("a", kLong)},
+      {Repeat("Я", kLong), Repeat("Ж", kLong), " " + Repeat("a", kLong - 2) + " "},
       {Repeat("А", kLong), Repeat("б", kLong), Repeat("Я", kLong)},
   }};
   return names;
@@ -79,9 +80,11 @@ void BM_bnDoitClick_LongNames(benchmark::State& state) {
       [&] { f.bnDoitClick(); });
 }
 
+// The person's names are long as well: the comparison reads them to see whether they are blank.
 void BM_bnPartnerClick_LongNames(benchmark::State& state) {
   TMainForm& f = Window();
   EnterPerson(f, kPeople[0]);
+  EnterLongNames(f.edFirst, f.edMiddle, f.edLast, 0);
   f.bnDoitClick();
   TimeRuns(
       state,
@@ -92,7 +95,7 @@ void BM_bnPartnerClick_LongNames(benchmark::State& state) {
 void BM_bnMiscClick_LongText(benchmark::State& state) {
   TMainForm& f = Window();
   static const std::array<AnsiString, 2> texts = {
-      Repeat("Я5", kLong / 2) + "!",
+      " " + Repeat("Я5", kLong / 2 - 1) + "! ",
       Repeat("+7 (495) 123-45-67 ", kLong / 19) + Repeat("9", kLong % 19)};
   TimeRuns(
       state, [&](int i) { f.edMisc.SetText(texts[i]); }, [&] { f.bnMiscClick(); });

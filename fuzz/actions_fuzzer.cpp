@@ -1,18 +1,21 @@
 // Turns its input into what a user does with the window, on the model with no screen: typing or
-// pasting any bytes into any field, keys (Enter, arrows, characters), leaving a field, clicking a
-// button, picking a list item, changing the page. After every handler, and after the last step,
-// it checks what must always hold, and aborts where a rule is broken, so that libFuzzer keeps the
-// input that broke it.
+// pasting any bytes into any field (control characters and NULs among them, a few bytes repeated
+// up to 100,000 characters), keys (Enter, Tab and Shift+Tab, arrows, characters), leaving a
+// field, clicking a button, picking a list item, clicking a tab, changing the page. After every
+// handler, and after the last step, it checks what must always hold; after every step, that the
+// counts stand whole in their cells and that each field holds what its widget would show. It
+// aborts where a rule is broken, so that libFuzzer keeps the input that broke it.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fuzz/shown_field.h"
+#include "fuzz/step_checks.h"
 #include "platform/dates.h"
 #include "window/main_form.h"
 #include "window/module_state.h"
@@ -26,10 +29,14 @@ class TInput {
   bool Done() const { return pos_ >= size_; }
   std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
   int Below(std::size_t n) { return n ? static_cast<int>(Byte() % n) : 0; }
+  // 0 to n, in proportion to the byte, so that both ends of a long text are in reach.
+  std::size_t Scaled(std::size_t n) { return n * Byte() / 255; }
   bool Bit() { return Byte() & 1; }
+  // Up to n bytes, as many as are left.
   AnsiString Bytes(std::size_t n) {
-    AnsiString bytes;
-    while (n-- > 0 && !Done()) bytes += static_cast<char>(Byte());
+    n = std::min(n, size_ - pos_);
+    const AnsiString bytes(reinterpret_cast<const char*>(data_ + pos_), n);
+    pos_ += n;
     return bytes;
   }
 
@@ -38,11 +45,6 @@ class TInput {
   std::size_t size_;
   std::size_t pos_ = 0;
 };
-
-[[noreturn]] void Broken(const char* rule, const AnsiString& detail = {}) {
-  std::fprintf(stderr, "broken rule: %s: %s\n", rule, ToUtf8(detail).c_str());
-  std::abort();
-}
 
 void Require(bool holds, const char* rule, const AnsiString& detail = {}) {
   if (!holds) Broken(rule, detail);
@@ -185,11 +187,14 @@ struct TControls {
   std::vector<TButton*> buttons;
   std::vector<TComboBox*> lists;
   std::vector<TControl*> focusable;
+  std::vector<std::unique_ptr<TShownField>> shown;  // one for each edit
 
   explicit TControls(TMainForm& f) {
     for (TComponent* c : f.Components()) {
       if (auto* button = dynamic_cast<TButton*>(c)) buttons.push_back(button);
       if (auto* list = dynamic_cast<TComboBox*>(c)) lists.push_back(list);
+      if (auto* edit = dynamic_cast<TEdit*>(c))
+        shown.push_back(std::make_unique<TShownField>(*edit));
       if (dynamic_cast<TEdit*>(c) || dynamic_cast<TMemo*>(c))
         fields.push_back(static_cast<TControl*>(c));
       if (auto* control = dynamic_cast<TControl*>(c); control && control->TabStop())
@@ -203,6 +208,8 @@ class TUser {
  public:
   TUser(TMainForm& f, TInput& in, TWatch& watch) : f_(f), in_(in), watch_(watch), controls_(f) {}
 
+  const std::vector<std::unique_ptr<TShownField>>& ShownFields() const { return controls_.shown; }
+
   // The events through which the user's steps run the handlers.
   std::vector<TNotifyEvent*> Events() {
     std::vector<TNotifyEvent*> events;
@@ -213,10 +220,11 @@ class TUser {
 
   void Step() {
     using TAction = void (TUser::*)();
+    // New actions go at the end, so that the seeds keep their meaning.
     static constexpr TAction kActions[] = {
-        &TUser::Paste,    &TUser::Key,          &TUser::Enter,
-        &TUser::Arrow,    &TUser::FocusAnother, &TUser::ClickButton,
-        &TUser::PickItem, &TUser::SelectPage,   &TUser::NextPage,
+        &TUser::Paste,        &TUser::Key,         &TUser::Enter,     &TUser::Arrow,
+        &TUser::FocusAnother, &TUser::ClickButton, &TUser::PickItem,  &TUser::SelectPage,
+        &TUser::NextPage,     &TUser::Tab,         &TUser::PasteLong,
     };
     (this->*kActions[in_.Below(std::size(kActions))])();
   }
@@ -233,45 +241,94 @@ class TUser {
     f_.SetFocusedControl(&control);
   }
 
-  static AnsiString TextOf(TControl& field) {
-    if (auto* edit = dynamic_cast<TEdit*>(&field)) return edit->Text();
-    return static_cast<TMemo&>(field).Lines().Text();
+  TShownField* ShownOf(const TControl* control) {
+    for (const auto& field : controls_.shown) {
+      if (&field->Edit() == control) return field.get();
+    }
+    return nullptr;
   }
 
-  void SetText(TControl& field, const AnsiString& text) {
-    if (auto* edit = dynamic_cast<TEdit*>(&field)) {
-      edit->UserChangedText(text);
-    } else {
-      auto& memo = static_cast<TMemo&>(field);
-      memo.UserChangedText(text);
-      if (&memo == &f_.meResult) watch_.result_edited = true;
+  // How many characters the field shows.
+  std::size_t LengthOf(TControl& field) {
+    if (TShownField* shown = ShownOf(&field)) return shown->Length();
+    return static_cast<TMemo&>(field).Lines().Text().size();
+  }
+
+  void SetText(TMemo& memo, const AnsiString& text) {
+    memo.UserChangedText(text);
+    if (&memo == &f_.meResult) watch_.result_edited = true;
+  }
+
+  // The pasted bytes in place of the characters from `from` on, `count` of them: an edit through
+  // its widget, a memo on the model.
+  void Replace(TControl& field, std::size_t from, std::size_t count, const AnsiString& pasted) {
+    if (TShownField* shown = ShownOf(&field)) {
+      shown->Replace(from, count, Typed(pasted));
+      return;
     }
+    auto& memo = static_cast<TMemo&>(field);
+    const AnsiString old = memo.Lines().Text();
+    from = std::min(from, old.size());
+    SetText(memo,
+            old.substr(0, from) + pasted + old.substr(from + std::min(count, old.size() - from)));
   }
 
   // Paste (or type at once) any bytes over the text, in place of a part of it.
   void Paste() {
     TControl& field = *controls_.fields[in_.Below(controls_.fields.size())];
     Focus(field);
-    const AnsiString old = TextOf(field);
-    const std::size_t from = in_.Below(old.size() + 1);
-    const std::size_t count = in_.Below(old.size() - from + 1);
-    const AnsiString pasted = in_.Bytes(in_.Byte());
-    SetText(field, old.substr(0, from) + pasted + old.substr(from + count));
+    const std::size_t length = LengthOf(field);
+    const std::size_t from = in_.Below(length + 1);
+    const std::size_t count = in_.Below(length - from + 1);
+    Replace(field, from, count, in_.Bytes(in_.Byte()));
+  }
+
+  // A few bytes repeated, up to 100,000 characters in all, pasted over the whole text, at its
+  // end, or over a part of it anywhere.
+  void PasteLong() {
+    // Every step over a long text takes time. One long paste in an input already makes counts
+    // wider than their cells; the later ones stay short, and a short one over the whole text
+    // brings the counts back to their places.
+    const std::size_t longest = long_pastes_left_-- > 0 ? 100'000 : 255;
+    TControl& field = *controls_.fields[in_.Below(controls_.fields.size())];
+    Focus(field);
+    const int where = in_.Below(3);
+    const AnsiString pattern = in_.Bytes(1 + in_.Below(8));
+    // Lengths spread evenly over their orders of magnitude, so that counts of every width arise.
+    const std::size_t repeats = (std::size_t{1} << in_.Below(17)) + in_.Byte();
+    const std::size_t length_pasted = std::min(pattern.size() * repeats, longest);
+    AnsiString pasted = pattern.substr(0, length_pasted);
+    pasted.reserve(length_pasted);
+    while (pasted.size() < length_pasted) {
+      pasted.append(pasted, 0, std::min(pasted.size(), length_pasted - pasted.size()));
+    }
+    const std::size_t length = LengthOf(field);
+    if (where == 0) {
+      Replace(field, 0, length, pasted);
+    } else if (where == 1) {
+      Replace(field, length, 0, pasted);
+    } else {
+      const std::size_t from = in_.Scaled(length);
+      Replace(field, from, in_.Scaled(length - from), pasted);
+    }
   }
 
   // One character typed into the control with the focus, Backspace among them.
   void Key() {
     const char c = static_cast<char>(in_.Byte());
+    const auto code = static_cast<unsigned char>(c);
     TControl* focused = f_.FocusedControl();
-    if (auto* edit = dynamic_cast<TEdit*>(focused)) {
-      if (!edit->UserKeyPress(c)) return;
-      AnsiString text = edit->Text();
+    if (TShownField* shown = ShownOf(focused)) {
+      // The widget deletes on Backspace and takes no other control character; a character
+      // reaches the model first, which may refuse it.
       if (c == '\b') {
-        if (!text.empty()) text.pop_back();
-      } else if (static_cast<unsigned char>(c) >= 32) {
-        text += c;
+        shown->Backspace();
+        return;
       }
-      edit->UserChangedText(text);
+      if (code < 32 || code == 127) return;
+      const std::string typed = Typed(AnsiString(1, c));
+      if (!static_cast<TEdit*>(focused)->UserKeyPress(FromUtf8(typed).front())) return;
+      shown->Replace(shown->Length(), 0, typed);
     } else if (auto* memo = dynamic_cast<TMemo*>(focused)) {
       SetText(*memo, memo->Lines().Text() + c);
     } else if (auto* list = dynamic_cast<TComboBox*>(focused)) {
@@ -302,10 +359,20 @@ class TUser {
       // A closed list moves to the neighbouring item; at either end nothing happens.
       const int next = list->ItemIndex() + direction;
       if (next >= 0 && next < static_cast<int>(list->Items().size())) list->UserPicked(next);
+    } else if (focused == &f_.pcPages) {
+      // The tab strip turns to the neighbouring page; at either end it stays.
+      const std::vector<TTabSheet*> pages = f_.pcPages.Pages();
+      const int next = f_.pcPages.ActivePageIndex() + direction;
+      if (next >= 0 && next < static_cast<int>(pages.size()))
+        f_.pcPages.UserSelectPage(pages[next]);
     }
   }
 
-  // Tab, or a click into another control of the page on view.
+  // Tab or Shift+Tab, from the control with the focus, or from the window itself when none has
+  // it, as the window's peers route the key.
+  void Tab() { f_.UserTab(f_.FocusedControl(), in_.Bit()); }
+
+  // A click into another control of the page on view.
   void FocusAnother() {
     std::vector<TControl*> on_view;
     for (TControl* c : controls_.focusable) {
@@ -328,17 +395,21 @@ class TUser {
     list.UserPicked(in_.Below(list.Items().size()));
   }
 
-  // A click on a tab, or Ctrl+Tab and Ctrl+Shift+Tab.
+  // A click on a tab, the one on view among them: the strip takes the focus, then the page turns.
   void SelectPage() {
     const std::vector<TTabSheet*> pages = f_.pcPages.Pages();
-    f_.pcPages.UserSelectPage(pages[in_.Below(pages.size())]);
+    TTabSheet* page = pages[in_.Below(pages.size())];
+    f_.SetFocusedControl(&f_.pcPages);
+    f_.pcPages.UserSelectPage(page);
   }
+  // Ctrl+Tab and Ctrl+Shift+Tab.
   void NextPage() { f_.pcPages.UserSelectNextPage(in_.Bit()); }
 
   TMainForm& f_;
   TInput& in_;
   TWatch& watch_;
   TControls controls_;
+  int long_pastes_left_ = 1;
 };
 
 constexpr int kMaxSteps = 256;
@@ -374,8 +445,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
   }
   CheckAll(f, watch);
+  CheckStep(f, user.ShownFields());
 
-  for (int step = 0; step < kMaxSteps && !in.Done(); ++step) user.Step();
+  for (int step = 0; step < kMaxSteps && !in.Done(); ++step) {
+    user.Step();
+    CheckStep(f, user.ShownFields());
+  }
   CheckAll(f, watch);
   return 0;
 }

@@ -298,6 +298,36 @@ TEST_F(ControlsTest, TabGoesRoundTheTabStripAndTheStopsOfThePageOnView) {
   EXPECT_EQ(form.UserTab(&form, true), &form.pages);
 }
 
+// With no control focused, in a window just made or in the window itself, the round begins at
+// one end: Tab at the tab strip, Shift+Tab at the last stop of the page on view.
+TEST_F(ControlsTest, WithNoControlFocusedTabBeginsAtTheFirstStopAndShiftTabAtTheLast) {
+  struct Case {
+    int page;
+    bool forward;
+    const char* stop;
+  };
+  const Case cases[] = {
+      {0, true, "pcPages"},    {0, false, "bnDoit"}, {1, true, "pcPages"},
+      {1, false, "bnPartner"}, {2, false, "bnMisc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.page << (c.forward ? " Tab" : " Shift+Tab"));
+    PagedForm form;
+    form.pages.SetActivePage(form.pages.Pages()[c.page]);
+    ASSERT_EQ(form.FocusedControl(), nullptr);
+    const TControl* reached = form.UserTab(form.FocusedControl(), c.forward);
+    ASSERT_NE(reached, nullptr);
+    EXPECT_EQ(reached->Name(), c.stop);
+    EXPECT_EQ(form.FocusedControl(), reached);
+    form.SetFocusedControl(&form);
+    EXPECT_EQ(form.UserTab(&form, c.forward), reached);
+  }
+  // A window without a stop keeps the focus nowhere.
+  TForm bare("Bare");
+  EXPECT_EQ(bare.UserTab(nullptr, false), nullptr);
+  EXPECT_EQ(bare.FocusedControl(), nullptr);
+}
+
 TEST_F(ControlsTest, TabOutOfADateFieldRunsItsExitRule) {
   PagedForm form;
   form.SetFocusedControl(&form.day);

@@ -1,39 +1,20 @@
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "window/test_support.h"
+
+// Texts as long as an edit holds, every letter and digit of them counted; how long the handlers
+// take on these same texts is measured in bench/handlers_bench.cpp.
 
 namespace {
 
 // The most that a classic edit control holds.
 constexpr int kLength = 32767;
 
-// Under the sanitizers every memory access is checked, and a run takes many times longer.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kLimitMs = 500;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr double kLimitMs = 500;
-#else
-constexpr double kLimitMs = 50;
-#endif
-#else
-constexpr double kLimitMs = 50;
-#endif
-
 std::string Repeat(const std::string& utf8, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += utf8;
   return text;
-}
-
-template <typename Action>
-double Milliseconds(Action action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
 }
 
 class LongNamesTest : public WindowTest {
@@ -45,8 +26,7 @@ class LongNamesTest : public WindowTest {
     Type(f.edFirst, Repeat("Я", kLength).c_str());
     Type(f.edMiddle, Repeat("Ж", kLength).c_str());
     Type(f.edLast, (" " + Repeat("a", kLength - 2) + " ").c_str());
-    const double ms = Milliseconds([&] { Click(f.bnDoit); });
-    EXPECT_LT(ms, kLimitMs) << "bnDoitClick";
+    Click(f.bnDoit);
     return f;
   }
 };
@@ -90,8 +70,7 @@ TEST_F(LongNamesTest, PartnerComparisonOfFullLengthNames) {
   Type(f.edPartnerFirst, Repeat("А", kLength).c_str());
   Type(f.edPartnerMiddle, Repeat("б", kLength).c_str());
   Type(f.edPartnerLast, Repeat("Я", kLength).c_str());
-  const double ms = Milliseconds([&] { Click(f.bnPartner); });
-  EXPECT_LT(ms, kLimitMs) << "bnPartnerClick";
+  Click(f.bnPartner);
 
   const std::vector<std::string> messages = {
       "Жизненный Путь совпадает с Жизненным Путем партнера",
@@ -128,12 +107,33 @@ TEST_F(LongInputTest, MiscSumsAFullLengthText) {
   // count nowhere.
   Type(f.edMisc, (" " + Repeat("Я5", 16382) + "! ").c_str());
   ASSERT_EQ(f.edMisc.Text().size(), static_cast<std::size_t>(kLength));
-  const double ms = Milliseconds([&] { Click(f.bnMisc); });
-  EXPECT_LT(ms, kLimitMs) << "bnMiscClick";
+  Click(f.bnMisc);
 
   EXPECT_EQ(U(f.lSumma.Caption()), "Сумма: 4");
   EXPECT_EQ(U(f.lKarma.Caption()), "Кармическое Число: 13");
   const std::vector<std::string> counts = {"0", "0", "0", "0", "16382", "16382", "0", "0", "0"};
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(U(f.lMisc[k].Caption()), counts[k - 1]) << k;
+}
+
+// A character adds at most 9, so a sum past 32 bits takes 477 million of them. The field is given
+// them once, as its own bytes: no UTF-8 literal, and no copy but the field's and the trimmed one.
+TEST_F(LongInputTest, MiscSumsPastThirtyTwoBits) {
+  TMainForm& f = Start();
+  f.pcPages.UserSelectPage(&f.tsMisc);
+  constexpr std::size_t kNines = 477'218'589;
+  {
+    // 4 + 9 * 477218589 = 4294967305, that is 2^32 + 9: digit sums 49, 13, 4, with the karmic
+    // number 13. Cut to 32 bits the sum would be 9, with none.
+    AnsiString text(kNines + 1, '9');
+    text.front() = '4';
+    f.SetFocusedControl(&f.edMisc);
+    f.edMisc.UserChangedText(text);
+  }
+  Click(f.bnMisc);
+
+  EXPECT_EQ(U(f.lSumma.Caption()), "Сумма: 4");
+  EXPECT_EQ(U(f.lKarma.Caption()), "Кармическое Число: 13");
+  const std::vector<std::string> counts = {"0", "0", "0", "1", "0", "0", "0", "0", "477218589"};
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(U(f.lMisc[k].Caption()), counts[k - 1]) << k;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/qt/control_peer.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/widgetset.h"
 
 namespace {
 
@@ -267,11 +268,6 @@ class PanelPeer : public ControlPeer {
 };
 
 }  // namespace
-
-QPoint CentredOn(const QRect& desktop, const QSize& outer) {
-  return desktop.topLeft() +
-         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
-}
 
 std::unique_ptr<ControlPeer> MakeFormPeer(FormView& view, TForm& form) {
   return std::make_unique<FormPeer>(view, form);

@@ -114,7 +114,5 @@ void EnterListPeers(PeerTable& table);       // combo boxes
 void EnterButtonPeers(PeerTable& table);     // buttons
 void EnterTextPeers(PeerTable& table);       // labels, static texts, images, the status bar
 void EnterContainerPeers(PeerTable& table);  // page controls, tab sheets, group boxes, panels
-// Where a window of the given outer size stands centred on its desktop.
-QPoint CentredOn(const QRect& desktop, const QSize& outer);
 // The window of a form, whatever class the form derives from TForm.
 std::unique_ptr<ControlPeer> MakeFormPeer(FormView& view, TForm& form);

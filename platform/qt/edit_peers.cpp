@@ -86,19 +86,22 @@ class SpinEditPeer : public EditPeer {
 
   bool KeyRelease(QKeyEvent* event) override {
     if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) return false;
-    if (!event->isAutoRepeat()) repeat_.stop();
+    if (!event->isAutoRepeat()) repeat_->stop();
     return true;
   }
 
-  void FocusOut() override { repeat_.stop(); }
+  void FocusOut() override { repeat_->stop(); }
 
  private:
   SpinEditPeer(FormView& view, TSpinEdit& spin, SpinField* field)
       : EditPeer(view, spin, field->Edit(), field) {
     // Dropped text would skip the focus, and with it the exit rule that clamps the field.
     line_->setAcceptDrops(false);
-    connect(&repeat_, &QTimer::timeout, this, [this] {
-      repeat_.setInterval(100);
+    // The held key's repeat goes with the field, by a name that a test can find it by.
+    repeat_ = new QTimer(field);
+    repeat_->setObjectName("keyRepeat");
+    connect(repeat_, &QTimer::timeout, this, [this] {
+      repeat_->setInterval(100);
       Step(direction_);
     });
     // A spin button steps on pressing, and again while held (its own auto-repeat).
@@ -116,14 +119,14 @@ class SpinEditPeer : public EditPeer {
   void StartStepping(int direction) {
     direction_ = direction;
     Step(direction);
-    repeat_.start(400);
+    repeat_->start(400);
   }
 
   void Step(int direction) {
     if (auto* spin = static_cast<TSpinEdit*>(control_)) spin->UserStep(direction);
   }
 
-  QTimer repeat_;
+  QTimer* repeat_ = nullptr;
   int direction_ = 1;
 };
 

@@ -54,6 +54,11 @@ class CentreWithFrame : public QObject {
 
 }  // namespace
 
+QPoint CentredOn(const QRect& desktop, const QSize& outer) {
+  return desktop.topLeft() +
+         QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
+}
+
 QtWidgetset::QtWidgetset(double scale) {
   look_ = std::make_unique<QtLook>(scale);
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);

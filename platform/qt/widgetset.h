@@ -9,6 +9,9 @@
 // It knows control kinds, never a particular window. Realize() builds one widget per control at
 // the model's positions, scaled to the screen, and attaches a peer to each control.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -19,6 +22,11 @@
 class QWidget;
 class QtLook;
 class FormView;
+
+// Where the outer edge of a window (its frame, once the window manager has put one round it)
+// stands when the window is centred on a desktop area. A pixel that cannot be halved, of room or
+// of overhang, falls to the right and below.
+QPoint CentredOn(const QRect& desktop, const QSize& outer);
 
 class QtWidgetset : public TWidgetset {
  public:

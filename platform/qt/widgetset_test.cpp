@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -382,32 +384,74 @@ TEST_F(WidgetsetTest, CtrlTabTurnsThePagesBothWays) {
   EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
-TEST_F(WidgetsetTest, SpinButtonsAndArrowKeysStepAndRepeatWhileHeld) {
+// The intervals of the timers that Qt runs for an object, in milliseconds.
+std::vector<int> TimerIntervals(QObject* object) {
+  std::vector<int> intervals;
+  for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object))
+    intervals.push_back(timer.interval);
+  return intervals;
+}
+
+// Fires the object's timer of that interval as its expiry would, at once; false if there is none.
+bool FireTimer(QObject* object, int interval) {
+  for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+    if (timer.interval != interval) continue;
+    QTimerEvent expired(timer.timerId);
+    QCoreApplication::sendEvent(object, &expired);
+    return true;
+  }
+  return false;
+}
+
+// A spin button repeats by its own timer, a held Up or Down key by the field's: the test reads
+// the delays back and fires each repeat itself. No event loop runs while a button or key is held,
+// so no real expiry comes in between, however slow the machine.
+TEST_F(WidgetsetTest, SpinButtonsAndArrowKeysStepAtOnceAndRepeatWhileHeld) {
   Focus(form.name);
-  QToolButton* up = widgetset.WidgetOf(form.day)->findChildren<QToolButton*>().at(0);
-  QLineEdit* day = widgetset.WidgetOf(form.day)->findChild<QLineEdit*>();
+  QWidget* spin = widgetset.WidgetOf(form.day);
+  QToolButton* up = spin->findChildren<QToolButton*>().at(0);
+  QLineEdit* day = spin->findChild<QLineEdit*>();
+  auto* key_repeat = spin->findChild<QTimer*>("keyRepeat");
+  ASSERT_NE(key_repeat, nullptr);
 
   QTest::mousePress(up, Qt::LeftButton);
   EXPECT_EQ(form.day.Value(), 2);
   EXPECT_EQ(QApplication::focusWidget(), day);  // the button gave the focus to its field
-  QTest::qWait(200);
-  EXPECT_EQ(form.day.Value(), 2);  // no repeat before 400 ms
-  QTest::qWait(500);
+  EXPECT_EQ(TimerIntervals(up), std::vector<int>{400});
+  for (const int value : {3, 4}) {
+    ASSERT_TRUE(FireTimer(up, TimerIntervals(up).at(0)));
+    EXPECT_EQ(form.day.Value(), value);
+    EXPECT_EQ(TimerIntervals(up), std::vector<int>{100});
+  }
   QTest::mouseRelease(up, Qt::LeftButton);
-  EXPECT_GE(form.day.Value(), 3);
+  EXPECT_TRUE(TimerIntervals(up).empty());
+  EXPECT_FALSE(key_repeat->isActive());
+  EXPECT_EQ(form.day.Value(), 4);
 
   form.day.SetValue(10);
   QTest::keyPress(day, Qt::Key_Down);
   EXPECT_EQ(form.day.Value(), 9);
-  QTest::qWait(200);
-  EXPECT_EQ(form.day.Value(), 9);
-  QTest::qWait(500);
+  EXPECT_TRUE(key_repeat->isActive());
+  EXPECT_EQ(key_repeat->interval(), 400);
+  for (const int value : {8, 7}) {
+    QTimerEvent expired(key_repeat->timerId());
+    QCoreApplication::sendEvent(key_repeat, &expired);
+    EXPECT_EQ(form.day.Value(), value);
+    EXPECT_TRUE(key_repeat->isActive());
+    EXPECT_EQ(key_repeat->interval(), 100);
+  }
+  // The system's own repeat of the held key, a release and a press each time, adds no step and
+  // stops nothing.
+  for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent repeated(type, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(day, &repeated);
+  }
+  EXPECT_EQ(form.day.Value(), 7);
+  EXPECT_TRUE(key_repeat->isActive());
   QTest::keyRelease(day, Qt::Key_Down);
-  const int held = form.day.Value();
-  EXPECT_LE(held, 8);
-  QTest::qWait(250);
-  EXPECT_EQ(form.day.Value(), held);  // released: no more steps
-  EXPECT_EQ(day->text(), QString::number(held));
+  EXPECT_FALSE(key_repeat->isActive());
+  EXPECT_EQ(form.day.Value(), 7);
+  EXPECT_EQ(day->text(), "7");
 }
 
 TEST_F(WidgetsetTest, ListPickFiresOnChangeButTheProgramsSettingDoesNot) {
@@ -796,6 +840,29 @@ TEST(WidgetsetScaleTest, LayoutAndFontsGrowWithTheScale) {
   // The model keeps the layout's pixels; the widget is wide enough for its text.
   EXPECT_LT(form.label.Width(), label->width());
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+TEST(CentringTest, TheOuterEdgeOfTheWindowStandsInTheMiddleOfTheDesktop) {
+  struct Case {
+    const char* what;
+    QRect desktop;  // left, top, width, height
+    QSize outer;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"even room both ways", {0, 0, 1920, 1080}, {680, 380}, {620, 350}},
+      {"not yet framed: the client area alone", {0, 0, 1920, 1080}, {681, 381}, {619, 349}},
+      {"framed: a title bar of 30 and borders of 1", {0, 0, 1920, 1080}, {683, 412}, {618, 334}},
+      {"an odd desktop", {0, 0, 1365, 767}, {680, 380}, {342, 193}},
+      {"right of another desktop, under a panel", {1920, 24, 1280, 1000}, {683, 411}, {2218, 318}},
+      {"left of and above another desktop", {-1280, -1024, 1280, 1024}, {681, 381}, {-981, -703}},
+      {"as large as the desktop", {0, 0, 800, 600}, {800, 600}, {0, 0}},
+      {"larger than the desktop: it overhangs evenly", {0, 0, 800, 600}, {1366, 790}, {-283, -95}},
+      {"larger by an odd amount", {100, 50, 800, 600}, {1367, 791}, {-183, -45}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentredOn(c.desktop, c.outer), c.expected) << c.what;
+  }
 }
 
 TEST(WidgetsetBeepTest, TheSystemBeepTakesOverFromWhateverWasThere) {
