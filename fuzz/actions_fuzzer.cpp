@@ -17,6 +17,7 @@
 #include "fuzz/shown_field.h"
 #include "fuzz/step_checks.h"
 #include "platform/dates.h"
+#include "window/form_helpers.h"
 #include "window/main_form.h"
 #include "window/module_state.h"
 
@@ -124,13 +125,13 @@ void CheckCalendar(TMainForm& f) {
   using namespace std::chrono;
   Require(f.cbMonth.ItemIndex() >= 0, "a month is always chosen");
   // With no year chosen the page shows 1949.
-  const int chosen_year = 1950 + f.cbYear.ItemIndex();
+  const int chosen_year = kFirstListYear + f.cbYear.ItemIndex();
   const unsigned chosen_month = static_cast<unsigned>(f.cbMonth.ItemIndex() + 1);
   const year_month_day first{year{chosen_year}, month{chosen_month}, day{1}};
   const int weekday_of_first = static_cast<int>(weekday{sys_days{first}}.iso_encoding());
   const int days = static_cast<int>(static_cast<unsigned>(
       year_month_day_last{year{chosen_year}, month_day_last{month{chosen_month}}}.day()));
-  for (int i = 1; i <= 37; ++i) {
+  for (int i = 1; i <= f.lDays.Count(); ++i) {
     const int d = i + 1 - weekday_of_first;
     const bool in_month = d >= 1 && d <= days;
     Require(f.lDays[i].Visible() == in_month && f.liDay[i].Visible() == in_month,

@@ -125,9 +125,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetVisible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  Changed(TProperty::Visible);
+  Store(visible_, visible, TProperty::Visible);
 }
 
 bool TControl::Showing() const {
@@ -175,9 +173,7 @@ void TControl::SetTabOrder(int order) {
 }
 
 void TControl::SetTabStop(bool stop) {
-  if (tab_stop_ == stop) return;
-  tab_stop_ = stop;
-  Changed(TProperty::TabStop);
+  Store(tab_stop_, stop, TProperty::TabStop);
 }
 
 void TControl::AttachPeer(TControlPeer* peer) {
@@ -291,9 +287,7 @@ TStaticText::TStaticText(TComponent* owner, AnsiString name) : TLabel(owner, std
 }
 
 void TStaticText::SetBorderStyle(TStaticBorderStyle border) {
-  if (border_ == border) return;
-  border_ = border;
-  Changed(TProperty::Border);
+  Store(border_, border, TProperty::Border);
 }
 
 // ---- TEdit ----
@@ -303,9 +297,7 @@ TEdit::TEdit(TComponent* owner, AnsiString name) : TControl(owner, std::move(nam
 }
 
 void TEdit::SetText(const AnsiString& text) {
-  if (text_ == text) return;
-  text_ = text;
-  Changed(TProperty::Caption);
+  Store(text_, text, TProperty::Caption);
 }
 
 void TEdit::UserChangedText(const AnsiString& text) {
@@ -451,21 +443,15 @@ void TMemo::SetReadOnly(bool read_only) {
 }
 
 void TMemo::SetScrollBars(TScrollStyle bars) {
-  if (scroll_bars_ == bars) return;
-  scroll_bars_ = bars;
-  Changed(TProperty::ScrollBars);
+  Store(scroll_bars_, bars, TProperty::ScrollBars);
 }
 
 void TMemo::SetWordWrap(bool wrap) {
-  if (word_wrap_ == wrap) return;
-  word_wrap_ = wrap;
-  Changed(TProperty::WordWrap);
+  Store(word_wrap_, wrap, TProperty::WordWrap);
 }
 
 void TMemo::SetBordered(bool bordered) {
-  if (bordered_ == bordered) return;
-  bordered_ = bordered;
-  Changed(TProperty::Border);
+  Store(bordered_, bordered, TProperty::Border);
 }
 
 void TMemo::UserChangedText(const AnsiString& text) {
@@ -497,9 +483,7 @@ void TButton::SetCaption(const AnsiString& caption) {
 }
 
 void TButton::SetDefault(bool is_default) {
-  if (default_ == is_default) return;
-  default_ = is_default;
-  Changed(TProperty::Default);
+  Store(default_, is_default, TProperty::Default);
 }
 
 void TButton::Click() {
@@ -517,9 +501,7 @@ void TImage::SetPicture(const AnsiString& resource) {
 }
 
 void TImage::SetStretch(bool stretch) {
-  if (stretch_ == stretch) return;
-  stretch_ = stretch;
-  Changed(TProperty::Stretch);
+  Store(stretch_, stretch, TProperty::Stretch);
 }
 
 void TStatusBar::SetPanelText(const AnsiString& text) {
@@ -528,9 +510,7 @@ void TStatusBar::SetPanelText(const AnsiString& text) {
 }
 
 void TStatusBar::SetPanelAlignment(TAlignment alignment) {
-  if (alignment_ == alignment) return;
-  alignment_ = alignment;
-  Changed(TProperty::Alignment);
+  Store(alignment_, alignment, TProperty::Alignment);
 }
 
 // ---- TTabSheet and TPageControl ----
@@ -562,9 +542,7 @@ std::vector<TTabSheet*> TPageControl::Pages() const {
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
-  if (active_ == page) return;
-  active_ = page;
-  Changed(TProperty::ActivePage);
+  Store(active_, page, TProperty::ActivePage);
 }
 
 int TPageControl::ActivePageIndex() const {
@@ -602,27 +580,19 @@ void TForm::SetCaption(const AnsiString& caption) {
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
-  if (border_style_ == style) return;
-  border_style_ = style;
-  Changed(TProperty::Border);
+  Store(border_style_, style, TProperty::Border);
 }
 
 void TForm::SetMaximizeButton(bool shown) {
-  if (maximize_button_ == shown) return;
-  maximize_button_ = shown;
-  Changed(TProperty::BorderIcons);
+  Store(maximize_button_, shown, TProperty::BorderIcons);
 }
 
 void TForm::SetPosition(TPosition position) {
-  if (position_ == position) return;
-  position_ = position;
-  Changed(TProperty::Position);
+  Store(position_, position, TProperty::Position);
 }
 
 void TForm::SetIcon(const AnsiString& resource) {
-  if (icon_ == resource) return;
-  icon_ = resource;
-  Changed(TProperty::Icon);
+  Store(icon_, resource, TProperty::Icon);
 }
 
 void TForm::SetFocusedControl(TControl* control) {

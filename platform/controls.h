@@ -147,6 +147,13 @@ class TControl : public TComponent {
 
  protected:
   void Changed(TProperty what);
+  // Stores a property's new value and tells the peer, where it changed.
+  template <typename T>
+  void Store(T& field, const T& value, TProperty what) {
+    if (field == value) return;
+    field = value;
+    Changed(what);
+  }
   // Parent font or colour changed: tell this control and those below it that inherit.
   // A change of colour alone leaves the size of a caption as it was.
   void InheritedFontChanged(bool metrics_changed = true);
